@@ -61,8 +61,8 @@ endop
 opcode Impulses, a, ki
     kRate, iLength xin
     aNone = 0
-    aPhase, aWrap syncphasor kRate, aNone, 0.999999
-    xout aWrap * linseg:a(1, iLength - 0.004, 1, 0.001, 0)
+    aPhase, aWrap syncphasor kRate, aNone
+    xout mpulse(1, 0) + aWrap * linseg:a(1, iLength - 0.004, 1, 0.001, 0)
 endop
 
 ; One blow. It lasts as long as the body rings.
