@@ -115,8 +115,8 @@ Audio perform(const fs::path& score) {
     const fs::path folder = score.parent_path();
     const Capture output, log;
     const bool succeeded =
-        run({"csound", "--nodisplays", "--messagelevel=4", "--sample-accurate", "--format=raw", "--format=float",
-             "--output=stdout", "--env:INCDIR=" + folder.string(), (folder / "orchestra.orc").string(), score.string()},
+        run({"csound", "--nodisplays", "--messagelevel=4", "--format=raw", "--format=float", "--output=stdout",
+             "--env:INCDIR=" + folder.string(), (folder / "orchestra.orc").string(), score.string()},
             output, log);
     // Csound only warns of a misspelt instrument or a missing parameter, and plays on without it.
     const std::string messages = log.contents();
