@@ -1,0 +1,95 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Pixels.h"
+#include "stage/Layout.h"
+
+struct zip;
+
+namespace stage {
+
+class Package;
+
+/// The package is missing or damaged. The message names the file and is fit for the player.
+struct PackageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// A picture file of the package, or pixels from elsewhere. Holding one keeps its texture on the GPU.
+class Image {
+public:
+    Image(const Package& package, const BakedPicture& baked) : package_(&package), id_(baked.id), opaque_(baked.opaque) {}
+    explicit Image(platform::Pixels pixels) : pixels_(std::move(pixels)) {}
+
+    bool opaque() const { return opaque_; }
+
+    /// Safe on any thread. Gives no pixels for a damaged file.
+    platform::Pixels decode() const;
+
+    /// The alpha, 0 to 1, at a place given in shares of the width and height. The first call decodes the picture.
+    double alphaAt(Point share) const;
+
+private:
+    const Package* package_ = nullptr;
+    std::string id_;
+    bool opaque_ = false;
+    platform::Pixels pixels_;
+    mutable std::optional<platform::Pixels> readable_;
+};
+
+/// The game's content: a zip of `layouts/<folder>/<asset>.json`, `pictures/<id>.webp`, `sounds/<name>.ogg` and
+/// `fonts/regular.ttf`, `fonts/bold.ttf`.
+class Package {
+public:
+    /// Checks every file against its checksum. Throws PackageError.
+    explicit Package(const std::filesystem::path& file);
+    ~Package();
+
+    /// Safe on any thread.
+    std::optional<std::string> read(const std::string& path) const;
+    bool has(const std::string& path) const { return entries_.contains(path); }
+
+    /// Null when there is no such asset. Throws PackageError when its layout is damaged.
+    const Layout* layout(std::string_view asset);
+
+    /// The names of the assets that were made from one folder of the content; with no folder, of all.
+    std::vector<std::string> assets(std::string_view folder = {}) const;
+
+    std::shared_ptr<const Image> image(const BakedPicture& baked);
+
+    /// The pictures of a folder's assets. They are decoded in the background, and kept as long as they are held.
+    [[nodiscard]] std::vector<std::shared_ptr<const Image>> preload(std::string_view folder);
+
+    /// The pictures that have come into use since the last call.
+    std::vector<std::shared_ptr<const Image>> takeNewImages();
+
+    PackageError damaged(const std::string& how) const;
+
+private:
+    struct Asset {
+        std::string folder;
+        std::optional<Layout> layout;
+    };
+    struct Use {
+        std::weak_ptr<const Image> image;
+        long since = 0;  ///< the order of coming into use; 0 once taken
+    };
+
+    std::filesystem::path file_;
+    std::unique_ptr<zip, void (*)(zip*)> zip_;
+    mutable std::mutex zipMutex_;
+    std::map<std::string, std::uint64_t> entries_;
+    std::map<std::string, Asset, std::less<>> assets_;
+    std::map<std::string, Use> images_;
+    long uses_ = 0;
+};
+
+}  // namespace stage

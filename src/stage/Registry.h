@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+
+#include "stage/Node.h"
+
+namespace stage {
+
+/// Classes by name: those that code builds by a computed name, and those that the art places with `data-class`.
+class Registry {
+public:
+    /// A class with a constructor that takes a Layout can be placed in the art; any other is built with no arguments.
+    template <class T>
+    void add(std::string name) {
+        factories_[std::move(name)] = []([[maybe_unused]] const Layout& layout) -> std::unique_ptr<Node> {
+            if constexpr (std::is_constructible_v<T, const Layout&>) {
+                return std::make_unique<T>(layout);
+            } else {
+                return std::make_unique<T>();
+            }
+        };
+    }
+
+    bool has(std::string_view name) const { return factories_.contains(name); }
+
+    /// Builds an object that belongs to `maker`. Reports a name that gives no T, and gives null.
+    template <class T>
+    T* make(std::string_view name, Node& maker) const {
+        std::unique_ptr<Node> node = build(name);
+        if (auto* made = dynamic_cast<T*>(node.get())) {
+            maker.adopt(std::move(node));
+            return made;
+        }
+        reportClass(name);
+        return nullptr;
+    }
+
+    /// Builds a part as what its layout says: its class, a text field or a plain clip.
+    std::unique_ptr<Node> buildPart(const Layout& layout) const;
+
+private:
+    std::unique_ptr<Node> build(std::string_view name) const;
+    static void reportClass(std::string_view name);
+
+    std::map<std::string, std::unique_ptr<Node> (*)(const Layout&), std::less<>> factories_;
+};
+
+}  // namespace stage

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/Video.h"
+#include "stage/Stage.h"
+
+namespace stage {
+
+/// Puts the stage on the screen, and draws as little as it can: it keeps the last frame, compares the new draw list
+/// with the old one and repaints only the patches that differ, leaving out what lies under something opaque.
+class Renderer {
+public:
+    /// What the last call of `render` cost.
+    struct Cost {
+        int draws = 0;
+        double screens = 0;  ///< pixels drawn, in screenfuls, showing the frame not counted
+    };
+
+    Renderer(Stage& stage, platform::Video& video);
+    ~Renderer();
+
+    /// Brings the kept frame up to date. False when nothing had changed.
+    bool render();
+
+    /// Shows the kept frame in the window.
+    void present();
+
+    /// Forgets the kept frame, so that the next one is drawn whole.
+    void invalidate();
+
+    /// The stage as it stands now.
+    platform::Pixels screenshot();
+
+    Cost cost() const;
+
+    /// The size of all pictures that are held, decoded or on the GPU.
+    std::size_t pictureBytes() const;
+
+    /// Whether pictures are still being decoded in the background.
+    bool decoding() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace stage
