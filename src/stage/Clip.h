@@ -62,9 +62,14 @@ protected:
     void paintSelf(const Brush& brush) const override;
     bool coversSelf(Point local) const override;
     Rect boundsOfSelf() const override;
-    void releasePictures() override { image_.reset(); }
+    void releasePictures() override;
 
 private:
+    struct Part {
+        const Layout* layout;
+        Watched node;
+    };
+
     const Layout& missing(std::string_view path) const;
     void advance();
     void goTo(int frame);
@@ -72,9 +77,10 @@ private:
 
     const Layout& layout_;
     std::shared_ptr<const Image> image_;
-    std::vector<Node*> parts_;  ///< one for each child of the layout
+    std::vector<Part> parts_;
     int frame_ = 1;
     bool playing_ = false;
+    bool emptied_ = false;
 };
 
 }  // namespace stage

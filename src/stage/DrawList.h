@@ -39,8 +39,9 @@ struct Mesh {
 
 /// One thing to draw. What it points to never changes, so two equal draws give equal pixels.
 struct Draw {
-    using Source = std::variant<std::shared_ptr<const Image>, std::shared_ptr<const Lettering>,
-                                std::shared_ptr<const Mesh>, std::shared_ptr<const Layer>, std::shared_ptr<const Masked>>;
+    using Source =
+        std::variant<std::shared_ptr<const Image>, std::shared_ptr<const Lettering>, std::shared_ptr<const Mesh>,
+                     std::shared_ptr<const Layer>, std::shared_ptr<const Masked>>;
 
     Source source;
     Rect area;  ///< what the source covers, before `matrix`

@@ -59,7 +59,9 @@ struct Rect {
     double area() const { return empty() ? 0 : width * height; }
 
     bool contains(Point p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }
-    bool contains(const Rect& r) const { return r.x >= x && r.right() <= right() && r.y >= y && r.bottom() <= bottom(); }
+    bool contains(const Rect& r) const {
+        return r.x >= x && r.right() <= right() && r.y >= y && r.bottom() <= bottom();
+    }
 
     /// The nearest point inside. A negative width or height reaches left or up from the corner.
     Point clamp(Point p) const {

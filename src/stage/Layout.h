@@ -91,8 +91,8 @@ struct Layout {
     std::string mask;  ///< the sibling that masks it
     std::optional<Rect> crop;
 
-    int frames = 1;                ///< the length of its own timeline
-    int firstFrame = 0;            ///< the frames of its parent that it shows on; 0 for all
+    int frames = 1;      ///< the length of its own timeline
+    int firstFrame = 0;  ///< the frames of its parent that it shows on; 0 for all
     int lastFrame = 0;
     std::vector<KeyTrack> tracks;  ///< how the frames of its parent move it
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "stage/Layout.h"
 #include "stage/Owner.h"
@@ -154,10 +155,13 @@ protected:
 private:
     friend class Clip;
 
+    using Signals = std::array<Signal<const PointerEvent&>, static_cast<std::size_t>(Pointer::leave) + 1>;
+
     void retire();
     void paint(const Brush& parentBrush) const;
     bool drawn() const { return visible_ && onFrame_ && !masked_; }
     bool covers(Point local) const;
+    Matrix maskToLocal() const;
 
     std::string name_;
     Pose pose_;
@@ -174,7 +178,19 @@ private:
     std::vector<Node*> children_;
     Node* maker_ = nullptr;
     std::vector<std::unique_ptr<Node>> made_;
-    std::unique_ptr<std::array<Signal<const PointerEvent&>, 5>> signals_;
+    std::unique_ptr<Signals> signals_;
+};
+
+/// Points to a node that may end at any time.
+struct Watched {
+    Watched() = default;
+    Watched(Node& watched) : node(&watched), life(watched.life()) {}
+
+    /// Null once it has ended.
+    Node* get() const { return node && life->alive() ? node : nullptr; }
+
+    Node* node = nullptr;
+    std::shared_ptr<const Life> life;
 };
 
 template <class... Nodes>

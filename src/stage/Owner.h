@@ -120,8 +120,8 @@ private:
     }
 
     template <class Method>
-        requires std::is_member_function_pointer_v<Method>
-    Identity identify(Method method) const {
+    requires std::is_member_function_pointer_v<Method> Identity identify(Method method)
+    const {
         Identity identity{life_};
         static_assert(sizeof method <= sizeof identity.name);
         std::memcpy(identity.name.data(), &method, sizeof method);

@@ -26,7 +26,8 @@ struct PackageError : std::runtime_error {
 /// A picture file of the package, or pixels from elsewhere. Holding one keeps its texture on the GPU.
 class Image {
 public:
-    Image(const Package& package, const BakedPicture& baked) : package_(&package), id_(baked.id), opaque_(baked.opaque) {}
+    Image(const Package& package, const BakedPicture& baked)
+        : package_(&package), id_(baked.id), opaque_(baked.opaque) {}
     explicit Image(platform::Pixels pixels) : pixels_(std::move(pixels)) {}
 
     bool opaque() const { return opaque_; }
@@ -75,12 +76,13 @@ public:
 
 private:
     struct Asset {
+        std::string path;
         std::string folder;
         std::optional<Layout> layout;
     };
     struct Use {
         std::weak_ptr<const Image> image;
-        long since = 0;  ///< the order of coming into use; 0 once taken
+        long since = 0;  ///< the order of coming into use
     };
 
     std::filesystem::path file_;
@@ -90,6 +92,7 @@ private:
     std::map<std::string, Asset, std::less<>> assets_;
     std::map<std::string, Use> images_;
     long uses_ = 0;
+    long usesTaken_ = 0;
 };
 
 }  // namespace stage

@@ -12,13 +12,15 @@ public:
     /// A class with a constructor that takes a Layout can be placed in the art; any other is built with no arguments.
     template <class T>
     void add(std::string name) {
-        factories_[std::move(name)] = []([[maybe_unused]] const Layout& layout) -> std::unique_ptr<Node> {
-            if constexpr (std::is_constructible_v<T, const Layout&>) {
+        constexpr bool placeable = std::is_constructible_v<T, const Layout&>;
+        const auto build = []([[maybe_unused]] const Layout& layout) -> std::unique_ptr<Node> {
+            if constexpr (placeable) {
                 return std::make_unique<T>(layout);
             } else {
                 return std::make_unique<T>();
             }
         };
+        factories_[std::move(name)] = {build, placeable};
     }
 
     bool has(std::string_view name) const { return factories_.contains(name); }
@@ -39,10 +41,15 @@ public:
     std::unique_ptr<Node> buildPart(const Layout& layout) const;
 
 private:
+    struct Factory {
+        std::unique_ptr<Node> (*build)(const Layout&);
+        bool placeable;
+    };
+
     std::unique_ptr<Node> build(std::string_view name) const;
     static void reportClass(std::string_view name);
 
-    std::map<std::string, std::unique_ptr<Node> (*)(const Layout&), std::less<>> factories_;
+    std::map<std::string, Factory, std::less<>> factories_;
 };
 
 }  // namespace stage

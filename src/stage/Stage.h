@@ -91,13 +91,6 @@ private:
     friend class Clip;
     friend double random();
 
-    /// A node that may end at any time.
-    struct Watched {
-        Node* node = nullptr;
-        std::shared_ptr<const Life> life;
-
-        Node* get() const { return node && life->alive() ? node : nullptr; }
-    };
     struct Drag {
         Watched dragged;
         Point offset;

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "platform/Typesetter.h"
+#include "platform/Video.h"
+#include "stage/Decoder.h"
+#include "stage/DrawList.h"
+
+namespace stage {
+
+/// Turns draw lists into pixels, and keeps a texture for each picture, line of text and layer while that is in use.
+class Painter {
+public:
+    /// Where a list is painted: `matrix` takes it to the pixels of `texture`, of which only `region` is touched.
+    struct Canvas {
+        platform::Texture& texture;
+        Matrix matrix;
+        platform::PixelRect region;
+    };
+
+    Painter(platform::Video& video, platform::Typesetter& typesetter) : video_(video), typesetter_(typesetter) {}
+
+    /// Starts to decode a picture that will be needed.
+    void prepare(const std::shared_ptr<const Image>& image, bool urgent);
+
+    /// Replaces the canvas's region by the list, over black or over nothing.
+    void paint(const DrawList& list, const Canvas& canvas, bool onBlack);
+
+    /// Frees the textures of what is no longer in use.
+    void sweep();
+
+    bool decoding() const { return decoder_.busy(); }
+    std::size_t bytes() const;
+
+    int drawCount = 0;
+    double pixelCount = 0;
+
+private:
+    struct Kept {
+        std::weak_ptr<const void> source;
+        std::unique_ptr<platform::Texture> texture;
+        std::vector<Rect> inked{{0, 0, 1, 1}};
+        double density = 0;  ///< pixels a unit; for lettering, its size in pixels
+    };
+
+    void paint(const Draw& draw, const Canvas& canvas, const std::shared_ptr<const Image>& image);
+    void paint(const Draw& draw, const Canvas& canvas, const std::shared_ptr<const Lettering>& lettering);
+    void paint(const Draw& draw, const Canvas& canvas, const std::shared_ptr<const Mesh>& mesh);
+    void paint(const Draw& draw, const Canvas& canvas, const std::shared_ptr<const Layer>& layer);
+    void paint(const Draw& draw, const Canvas& canvas, const std::shared_ptr<const Masked>& masked);
+
+    /// Stretches a texture over `area` of the canvas's space.
+    void stamp(const Kept& kept, Rect area, const Draw& draw, const Canvas& canvas);
+
+    /// Copies the block `from` of a texture, or plain colour, over the whole of the canvas's region.
+    void copy(platform::Texture* texture, Rect from, const Canvas& canvas, platform::Vertex colour,
+              platform::Blend blend);
+
+    std::unique_ptr<platform::Texture> renderLayer(const Layer& layer, Rect area, double density);
+    platform::Texture* scratch(std::size_t index, platform::Size size);
+
+    platform::Video& video_;
+    platform::Typesetter& typesetter_;
+    Decoder decoder_;
+    std::unordered_map<const void*, Kept> kept_;
+    std::vector<std::unique_ptr<platform::Texture>> scratch_;
+    std::size_t scratchInUse_ = 0;
+};
+
+}  // namespace stage
