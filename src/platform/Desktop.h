@@ -24,8 +24,7 @@ struct WindowEvents {
     std::vector<Input> inputs;  ///< in order, and never two pointer moves in a row
     bool closed = false;
     bool exposed = false;       ///< the frame has to be shown again, perhaps at another size
-    bool targetsLost = false;   ///< what was drawn into textures is gone
-    bool texturesLost = false;  ///< every texture has to be made anew
+    bool texturesLost = false;  ///< the GPU has dropped its textures, or what was drawn into them
 };
 
 /// The game's window. It shows a screen of a fixed shape as large as it can, between black bars.

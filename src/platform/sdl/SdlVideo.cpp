@@ -1,0 +1,164 @@
+#include "platform/sdl/SdlVideo.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Desktop.h"
+
+namespace platform::sdl {
+namespace {
+
+struct SdlTexture : Texture {
+    SdlTexture(SDL_Texture* made, Size size) : handle(made), extent(size) {}
+
+    Size size() const override { return extent; }
+
+    Owned<SDL_Texture, SDL_DestroyTexture> handle;
+    Size extent;
+};
+
+SDL_Texture* handleOf(Texture& texture) {
+    return static_cast<SdlTexture&>(texture).handle.get();
+}
+
+SDL_BlendMode blendMode(Blend blend) {
+    constexpr auto ZERO = SDL_BLENDFACTOR_ZERO;
+    constexpr auto ONE = SDL_BLENDFACTOR_ONE;
+    constexpr auto ALPHA = SDL_BLENDFACTOR_SRC_ALPHA;
+    constexpr auto REST = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    const auto sum = [](auto source, auto target, auto sourceAlpha, auto targetAlpha) {
+        return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, sourceAlpha, targetAlpha,
+                                          SDL_BLENDOPERATION_ADD);
+    };
+    switch (blend) {
+        case Blend::replace: break;
+        case Blend::over: return sum(ONE, REST, ONE, REST);
+        case Blend::add: return sum(ONE, ONE, ZERO, ONE);
+        case Blend::multiply: return sum(SDL_BLENDFACTOR_DST_COLOR, REST, ZERO, ONE);
+        case Blend::mask: return sum(ZERO, ALPHA, ZERO, ALPHA);
+    }
+    return SDL_BLENDMODE_NONE;
+}
+
+/// Turns the renderer to another target for a moment, and then back to where it was aimed.
+class Detour {
+public:
+    Detour(SDL_Renderer* renderer, SDL_Texture* target) : renderer_(renderer), aimed_(SDL_GetRenderTarget(renderer)) {
+        SDL_RenderGetClipRect(renderer_, &clip_);
+        SDL_SetRenderTarget(renderer_, target);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    Detour(const Detour&) = delete;
+    ~Detour() {
+        SDL_SetRenderTarget(renderer_, aimed_);
+        if (aimed_) SDL_RenderSetClipRect(renderer_, &clip_);
+    }
+
+private:
+    SDL_Renderer* renderer_;
+    SDL_Texture* aimed_;
+    SDL_Rect clip_{};
+};
+
+}  // namespace
+
+SDL_Rect letterbox(Size shape, Size space) {
+    const double scale = std::min(1.0 * space.width / shape.width, 1.0 * space.height / shape.height);
+    const int width = std::max(1, static_cast<int>(std::lround(shape.width * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(shape.height * scale)));
+    return {(space.width - width) / 2, (space.height - height) / 2, width, height};
+}
+
+SdlVideo::SdlVideo(SDL_Window& window, Size screen, bool waitForDisplay) : window_(window), screen_(screen) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    renderer_.reset(SDL_CreateRenderer(&window, -1, waitForDisplay ? flags | SDL_RENDERER_PRESENTVSYNC : flags));
+    if (!renderer_ || SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(Blend::over)) != 0) {
+        throw DisplayError(std::string("OpenGL is needed, and could not be started: ") + SDL_GetError());
+    }
+}
+
+SDL_Rect SdlVideo::screenInWindow() const {
+    Size pixels;
+    SDL_GetWindowSizeInPixels(&window_, &pixels.width, &pixels.height);
+    return letterbox(screen_, pixels);
+}
+
+Size SdlVideo::pixelSize() const {
+    const SDL_Rect shown = screenInWindow();
+    return {shown.w, shown.h};
+}
+
+std::unique_ptr<Texture> SdlVideo::create(Size size, SDL_TextureAccess access) {
+    SDL_Texture* made = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, access, size.width, size.height);
+    return made ? std::make_unique<SdlTexture>(made, size) : nullptr;
+}
+
+std::unique_ptr<Texture> SdlVideo::createTexture(const Pixels& pixels) {
+    auto texture = create(pixels.size, SDL_TEXTUREACCESS_STATIC);
+    if (!texture || SDL_UpdateTexture(handleOf(*texture), nullptr, pixels.rgba.data(), 4 * pixels.size.width) != 0) {
+        return nullptr;
+    }
+    return texture;
+}
+
+std::unique_ptr<Texture> SdlVideo::createTarget(Size size) {
+    auto target = create(size, SDL_TEXTUREACCESS_TARGET);
+    if (!target) return nullptr;
+
+    const Detour detour(renderer_.get(), handleOf(*target));
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
+    SDL_RenderClear(renderer_.get());
+    return target;
+}
+
+void SdlVideo::aim(Texture& target, PixelRect clip) {
+    const SDL_Rect rect{clip.x, clip.y, clip.width, clip.height};
+    clippedAway_ = SDL_RectEmpty(&rect);
+    SDL_SetRenderTarget(renderer_.get(), handleOf(target));
+    SDL_RenderSetClipRect(renderer_.get(), &rect);
+}
+
+void SdlVideo::draw(Texture* texture, std::span<const Vertex> triangles, Blend blend) {
+    if (clippedAway_ || triangles.empty()) return;
+
+    // SDL drops the whole call over one texture coordinate that rounding has pushed past the edge.
+    vertices_.clear();
+    for (const Vertex& corner : triangles) {
+        vertices_.push_back({{corner.x, corner.y},
+                             {corner.red, corner.green, corner.blue, corner.alpha},
+                             {std::clamp(corner.u, 0.0f, 1.0f), std::clamp(corner.v, 0.0f, 1.0f)}});
+    }
+
+    SDL_Texture* source = texture ? handleOf(*texture) : nullptr;
+    if (source) {
+        SDL_SetTextureBlendMode(source, blendMode(blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(blend));
+    }
+    SDL_RenderGeometry(renderer_.get(), source, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
+Pixels SdlVideo::read(Texture& target) {
+    const Size size = target.size();
+    Pixels pixels{size, std::vector<std::uint8_t>(std::size_t{4} * size.width * size.height)};
+    const Detour detour(renderer_.get(), handleOf(target));
+    SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), 4 * size.width);
+    return pixels;
+}
+
+void SdlVideo::present(Texture& frame) {
+    SDL_Renderer* renderer = renderer_.get();
+    const SDL_Rect shown = screenInWindow();
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_SetTextureBlendMode(handleOf(frame), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, handleOf(frame), nullptr, &shown);
+    SDL_RenderPresent(renderer);
+}
+
+}  // namespace platform::sdl
