@@ -16,7 +16,7 @@ public:
         int looks;
     };
 
-    explicit Flyer(const stage::Layout& layout, const Kind& kind = {});
+    explicit Flyer(const stage::Layout& layout, const Kind& kind = {});  // of no kind, it stands in for a missing part
 
     bool paused = false;
 

@@ -11,12 +11,12 @@ SparkleManager::SparkleManager(std::vector<stage::Clip*> allSparkles) : items(st
 
 void SparkleManager::tick() {
     if (paused || ++cnt < speed) return;
-    items[Utils::randRange(0, static_cast<int>(items.size()) - 1)]->play();
+    items[static_cast<std::size_t>(Utils::randRange(0, items.size() - 1.0))]->play();
     startWaiting();
 }
 
 void SparkleManager::startWaiting() {
-    speed = Utils::randRange(range.min, range.max);
+    speed = static_cast<int>(Utils::randRange(range.min, range.max));
     cnt = 0;
 }
 
