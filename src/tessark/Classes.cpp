@@ -1,12 +1,22 @@
 #include "tessark/Classes.h"
 
+#include "Decorations.h"
 #include "LabelClip.h"
 #include "stage/Registry.h"
+#include "tessark/effects/leaves/Leaf.h"
+#include "tessark/effects/leaves6/Leaf6.h"
+#include "tessark/effects/papers/Paper.h"
 
 namespace tessark {
 
 void registerClasses(stage::Registry& classes) {
     classes.add<LabelClip>("LabelClip");
+    classes.add<FlyClip>("FlyClip");
+    classes.add<SpiderClip>("SpiderClip");
+    classes.add<SparkleClip>("SparkleClip");
+    classes.add<Leaf>("Leaf");
+    classes.add<Leaf6>("Leaf6");
+    classes.add<Paper>("Paper");
 }
 
 }  // namespace tessark

@@ -40,7 +40,8 @@ void Turn::take() {
 void Turn::follow() {
     const stage::Point arm = reach();
     auto* smoothed = std::get_if<Smoothed>(&rule_);
-    const double step = smoothed ? smoothed->step(arm, carried()) : std::get<Following>(rule_).step(arm, part.rotation());
+    const double step =
+        smoothed ? smoothed->step(arm, carried()) : std::get<Following>(rule_).step(arm, part.rotation());
     if (refuses(step)) return;
 
     if (smoothed) smoothed->accept(arm);

@@ -16,7 +16,8 @@ public:
         int looks;
     };
 
-    explicit Flyer(const stage::Layout& layout, const Kind& kind = {});  // of no kind, it stands in for a missing part
+    /// One of no kind never flies: it stands in for a part that the art lacks.
+    explicit Flyer(const stage::Layout& layout, const Kind& kind = {});
 
     bool paused = false;
 

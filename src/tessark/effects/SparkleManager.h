@@ -10,9 +10,7 @@ namespace tessark {
 class SparkleManager : public stage::Node {
 public:
     /// The ticks from one sparkle to the next.
-    static constexpr struct {
-        int min, max;
-    } range{100, 250};
+    static constexpr struct { int min, max; } range{100, 250};
 
     explicit SparkleManager(std::vector<stage::Clip*> allSparkles);
 

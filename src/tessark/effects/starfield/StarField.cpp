@@ -63,8 +63,8 @@ void StarField::move(Star& star) const {
     if (picture.alpha() < 0.9) picture.setAlpha(picture.alpha() + ALPHA_ACCELERATION);
     if (picture.scaleX() < 1) picture.setScale(picture.scaleX() + SCALE_ACCELERATION);
 
-    const bool inside = picture.x() > box_.x && picture.x() < box_.right() - picture.width() &&
-                        picture.y() > box_.y && picture.y() < box_.bottom() - picture.height();
+    const bool inside = picture.x() > box_.x && picture.x() < box_.right() - picture.width() && picture.y() > box_.y &&
+                        picture.y() < box_.bottom() - picture.height();
     if (!inside) restart(star);
 }
 
