@@ -3,6 +3,7 @@
 #include "Decorations.h"
 #include "LabelClip.h"
 #include "stage/Registry.h"
+#include "tessark/GeneralDisabler.h"
 #include "tessark/effects/leaves/Leaf.h"
 #include "tessark/effects/leaves6/Leaf6.h"
 #include "tessark/effects/papers/Paper.h"
@@ -11,6 +12,7 @@ namespace tessark {
 
 void registerClasses(stage::Registry& classes) {
     classes.add<LabelClip>("LabelClip");
+    classes.add<GeneralDisabler>("GeneralDisabler");
     classes.add<FlyClip>("FlyClip");
     classes.add<SpiderClip>("SpiderClip");
     classes.add<SparkleClip>("SparkleClip");
