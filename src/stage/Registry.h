@@ -9,10 +9,10 @@ namespace stage {
 /// Classes by name: those that code builds by a computed name, and those that the art places with `data-class`.
 class Registry {
 public:
-    /// A class with a constructor that takes a Layout can be placed in the art; any other is built with no arguments.
+    /// A class is built with no arguments if it can be. Any other is built from a Layout, and can be placed in the art.
     template <class T>
     void add(std::string name) {
-        constexpr bool placeable = std::is_constructible_v<T, const Layout&>;
+        constexpr bool placeable = !std::is_default_constructible_v<T>;
         const auto build = []([[maybe_unused]] const Layout& layout) -> std::unique_ptr<Node> {
             if constexpr (placeable) {
                 return std::make_unique<T>(layout);

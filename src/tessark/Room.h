@@ -15,6 +15,10 @@ public:
 
     ~Room() override;
 
+    /// The names that a level's classes are registered under.
+    static std::string className(int level);
+    static std::string closeupClassName(int level, int number);
+
     std::vector<Closeup*> closeups;
     int currentCloseup = -1;
     Clip* backBtn = nullptr;

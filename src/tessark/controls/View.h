@@ -18,12 +18,14 @@ using stage::Rect;
 class View : public Clip {
 public:
     using Clip::Clip;
+    using Node::hide;
+    using Node::show;
 
 protected:
     using Nodes = std::vector<Node*>;
 
-    static void show(auto&... nodes) { (nodes.setVisible(true), ...); }
-    static void hide(auto&... nodes) { (nodes.setVisible(false), ...); }
+    static void show(Node& first, auto&... more) { stage::show(first, more...); }
+    static void hide(Node& first, auto&... more) { stage::hide(first, more...); }
 
     static void sound(const std::string& name, double volume = 1);
 
@@ -37,6 +39,7 @@ protected:
     /// Flies an item from a place in the room into the inventory. With all five slots taken it plays "Deny" and gives
     /// false: the caller then leaves the thing where it lies.
     static bool giveItem(const std::string& type, Point from);
+    static void giveCoin(Point from);
 
     /// The next press on `control`, in place of what it did so far, gives the item and hides `pictures`: the thing in
     /// this view and in every other that shows it. The control then does nothing more.
@@ -49,7 +52,7 @@ protected:
     template <class T, class... Args>
     T& addInner(Args&&... args) {
         T& inner = add<T>(std::forward<Args>(args)...);
-        inner.setVisible(false);
+        inner.hide();
         return inner;
     }
 
@@ -59,6 +62,9 @@ protected:
     /// The back order: hides the first of these views that shows, and says whether there was one. A view that has not
     /// been made yet is null.
     static bool hideFirstShown(std::initializer_list<Node*> views);
+
+private:
+    void pickedUp(Node& control, const Nodes& pictures);
 };
 
 }  // namespace tessark

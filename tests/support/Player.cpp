@@ -1,0 +1,74 @@
+#include "support/Player.h"
+
+#include "stage/Stage.h"
+#include "tessark/Model.h"
+#include "tessark/controls/View.h"
+
+namespace test {
+
+Player::~Player() {
+    std::vector<std::string> missing = stage().missing();
+    std::erase_if(missing, [](const std::string& what) { return what.find("LevelThumbnail") != std::string::npos; });
+    EXPECT_THAT(missing, IsEmpty());
+}
+
+void Player::open(int closeup) {
+    tap("closeup_btn_" + std::to_string(closeup));
+}
+
+void Player::use(const std::string& type, const std::string& path) {
+    if (status().selected != type) item(type);
+    tap(path);
+}
+
+void Player::combine(const std::string& first, const std::string& second) {
+    if (status().selected != first) item(first);
+    item(second);
+}
+
+void Player::backToScene() {
+    for (int presses = 0; find("BackButton"); ++presses) {
+        if (presses == 10) throw playtest::Error("the back button does not lead to the scene");
+        back();
+    }
+}
+
+void Player::lookAtOptions(double seconds) {
+    key();
+    EXPECT_EQ(status().screen, "OptionsMenu");
+    wait(seconds);
+    if (status().screen == "OptionsMenu") key();
+}
+
+void Player::expectCompleted(int number, int coins) {
+    const bool last = number == tessark::Model::NUMBER_OF_LEVELS;
+    waitUntil([&] { return status().screen != "Game"; });
+    EXPECT_EQ(status().screen, last ? "EndScreen" : "LevelSelect");
+    EXPECT_EQ(tessark::Model::levelState[number - 1], coins);
+    wait(15);
+    EXPECT_THAT(loops(), IsEmpty());
+}
+
+void Player::look(const std::string& caption) {
+    if (album.empty()) return;
+    std::filesystem::create_directories(album);
+    ++shots_;
+    shot(album / ((shots_ < 10 ? "0" : "") + std::to_string(shots_) + "-" + caption + ".png"));
+}
+
+void Player::gestureDone() {
+    if (inInterlude_) return;
+    if (!album.empty()) {
+        std::string view;
+        playtest::forEachNode(stage().root(), [&](stage::Node& node) {
+            if (dynamic_cast<tessark::View*>(&node) && node.onScreen()) view = node.name();
+        });
+        if (std::exchange(lastView_, view) != view && !view.empty()) look(view);
+    }
+    if (!interlude) return;
+    inInterlude_ = true;
+    interlude();
+    inInterlude_ = false;
+}
+
+}  // namespace test
