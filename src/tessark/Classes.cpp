@@ -7,6 +7,7 @@
 #include "tessark/effects/leaves/Leaf.h"
 #include "tessark/effects/leaves6/Leaf6.h"
 #include "tessark/effects/papers/Paper.h"
+#include "tessark/rooms/Room1.h"
 
 namespace tessark {
 
@@ -19,6 +20,8 @@ void registerClasses(stage::Registry& classes) {
     classes.add<Leaf>("Leaf");
     classes.add<Leaf6>("Leaf6");
     classes.add<Paper>("Paper");
+
+    Room1::registerClasses(classes);
 }
 
 }  // namespace tessark
