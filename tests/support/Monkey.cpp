@@ -58,7 +58,8 @@ Point Monkey::liveSpot() {
     });
     for (int tries = 0; tries < 12 && !controls.empty(); ++tries) {
         stage::Node& control = *controls[below(static_cast<int>(controls.size()))];
-        const bool leadsAway = control.name() == "BackButton" || control.name() == "options" || control.name() == "menuBtn";
+        const bool leadsAway =
+            control.name() == "BackButton" || control.name() == "options" || control.name() == "menuBtn";
         if (leadsAway && below(3) != 0) continue;
         const std::vector<Point> spots = play_.spotsOn(control, 4);
         if (!spots.empty()) return spots[below(static_cast<int>(spots.size()))];

@@ -17,7 +17,8 @@ constexpr platform::Size SCREEN_4_3{1024, 768};
 constexpr platform::Size SCREEN_16_9{1333, 750};
 constexpr platform::Size SCREEN_2_1{1500, 750};
 
-/// The driver as tests use it. A test fails if the game has asked for a part, picture, class or sound that is not there.
+/// The driver as tests use it. A test fails if the game has asked for a part, picture, class or sound that is not
+/// there.
 class Player : public playtest::Driver {
 public:
     explicit Player(const Options& options = {}) : Driver(options) {}

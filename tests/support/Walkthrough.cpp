@@ -121,8 +121,8 @@ Walkthrough::Walkthrough(int level, Steps steps) {
                                                            {"CanBeAbandonedAnywhere", canBeAbandonedAnywhere},
                                                            {"SurvivesRandomInput", survivesRandomInput}};
     for (const auto& test : tests) {
-        testing::RegisterTest(("Level" + std::to_string(level)).c_str(), test.first, nullptr, nullptr, __FILE__, __LINE__,
-                              [=]() -> testing::Test* { return new LevelTest(test.second, level); });
+        testing::RegisterTest(("Level" + std::to_string(level)).c_str(), test.first, nullptr, nullptr, __FILE__,
+                              __LINE__, [=]() -> testing::Test* { return new LevelTest(test.second, level); });
     }
 }
 

@@ -262,7 +262,8 @@ std::vector<Point> Driver::spotsOrThrow(Node& node, const std::string& what) {
         if (std::vector<Point> spots = spotsOn(node, grid); !spots.empty()) return spots;
     }
     const Node* cover = stage().root().nodeAt(node.localToStage(node.bounds().centre()));
-    throw Error(what + " is covered or off screen; a press at its middle goes to " + (cover ? pathOf(*cover) : "nothing"));
+    throw Error(what + " is covered or off screen; a press at its middle goes to " +
+                (cover ? pathOf(*cover) : "nothing"));
 }
 
 Point Driver::middleOf(Node& node, const std::string& what) {

@@ -30,7 +30,7 @@ struct Options {
     /// What is on the stage at the start.
     enum class Start { mainMenu, loader, nothing } start = Start::mainMenu;
 
-    std::filesystem::path package;            ///< empty for the game's own
+    std::filesystem::path package;             ///< empty for the game's own
     std::function<void(FakeSystem&)> machine;  ///< makes further changes to the machine before the game starts
 };
 

@@ -45,16 +45,19 @@ playtest::Options readOptions(const Words& words) {
 
 json describe(playtest::Driver& game, const std::string& path) {
     const stage::Node& part = game.get(path);
-    return {{"x", part.x()},         {"y", part.y()},
-            {"rotation", part.rotation()}, {"alpha", part.alpha()},
-            {"visible", part.visible()},   {"frame", game.frame(path)},
+    return {{"x", part.x()},
+            {"y", part.y()},
+            {"rotation", part.rotation()},
+            {"alpha", part.alpha()},
+            {"visible", part.visible()},
+            {"frame", game.frame(path)},
             {"text", game.text(path)}};
 }
 
 json describe(playtest::Driver& game) {
     const playtest::Status status = game.status();
-    return {{"screen", status.screen},   {"level", status.level}, {"roomState", status.roomState},
-            {"closeup", status.closeup}, {"items", status.items}, {"selected", status.selected},
+    return {{"screen", status.screen},   {"level", status.level},  {"roomState", status.roomState},
+            {"closeup", status.closeup}, {"items", status.items},  {"selected", status.selected},
             {"coins", status.coins},     {"sounds", game.sounds()}};
 }
 

@@ -48,9 +48,7 @@ public:
     void enterFullScreen() override { window_.enterFullScreen(); }
     void openAddress(const std::string& address) override { SDL_OpenURL(address.c_str()); }
 
-    std::filesystem::path storageFolder() const override {
-        return takePath(SDL_GetPrefPath("", application_.c_str()));
-    }
+    std::filesystem::path storageFolder() const override { return takePath(SDL_GetPrefPath("", application_.c_str())); }
 
     std::string language() const override {
         // SDL does not look at the two variables that outrank LANG.

@@ -110,7 +110,8 @@ private:
         send(Kind::pointerMove);
     }
 
-    /// Puts the pointer on the place of the screen that is nearest to a place in the window. False if that lies outside.
+    /// Puts the pointer on the place of the screen that is nearest to a place in the window. False if that lies
+    /// outside.
     bool pointAt(int x, int y) {
         Size window;
         SDL_GetWindowSize(window_.get(), &window.width, &window.height);

@@ -19,9 +19,21 @@ using stage::Point;
 
 /// Where the levels lie; times `scaleFactor`, in the map's own coordinates.
 constexpr std::array<Point, Model::NUMBER_OF_LEVELS> levelPositions{{
-    {-220, 840}, {210, 840},  {190, 750},   {215, 580},   {325, 370},
-    {180, -60},  {210, -450}, {210, -920},  {-280, 1080}, {-380, 800},
-    {700, 670},  {-800, -90}, {-780, -510}, {-780, -800}, {-780, -1210},
+    {-220, 840},
+    {210, 840},
+    {190, 750},
+    {215, 580},
+    {325, 370},
+    {180, -60},
+    {210, -450},
+    {210, -920},
+    {-280, 1080},
+    {-380, 800},
+    {700, 670},
+    {-800, -90},
+    {-780, -510},
+    {-780, -800},
+    {-780, -1210},
 }};
 constexpr double scaleFactor = 0.625;
 constexpr Point screenCenter{500, 205};
