@@ -1,0 +1,57 @@
+#include <cstdlib>
+#include <iostream>
+
+#include "VelloranPreloader.h"
+#include "platform/Desktop.h"
+#include "stage/MainLoop.h"
+#include "tessark/Classes.h"
+
+namespace {
+
+constexpr const char* TITLE = "Velloran Escape";
+constexpr const char* PROGRAM = "velloran-escape";
+constexpr const char* PACKAGE = "Velloran Escape.pak";
+constexpr const char* ICON = "velloran-escape.png";
+
+/// The package lies beside the program in a build, and under share/ in an installation.
+std::filesystem::path findPackage() {
+    const std::filesystem::path beside = platform::programFolder() / PACKAGE;
+    const std::filesystem::path installed = platform::programFolder() / "../share" / PROGRAM / PACKAGE;
+    std::error_code ignored;
+    return !exists(beside, ignored) && exists(installed, ignored) ? installed : beside;
+}
+
+void complain(const std::string& line) {
+    std::cerr << PROGRAM << ": " << line << '\n';
+}
+
+void play() {
+    const std::filesystem::path packageFile = findPackage();
+    stage::Package package(packageFile);
+
+    const auto window = platform::openWindow(TITLE);
+    const auto system = platform::makeSystem(*window, PROGRAM);
+    const auto audio = platform::makeAudio();
+    const auto typesetter = platform::makeTypesetter();
+    if (const auto icon = system->loadPicture(packageFile.parent_path() / ICON)) window->setIcon(*icon);
+
+    stage::Stage stage(package, {*system, *audio, *typesetter}, std::random_device{}());
+    stage.onTrace = complain;
+    tessark::registerClasses(stage.classes);
+    stage.root().add<VelloranPreloader>();
+    stage::MainLoop(stage, *window).run();
+}
+
+}  // namespace
+
+int main() {
+    try {
+        play();
+        return EXIT_SUCCESS;
+    } catch (const stage::PackageError& error) {
+        complain(error.what());
+    } catch (const platform::DisplayError& error) {
+        complain(error.what());
+    }
+    return EXIT_FAILURE;
+}
