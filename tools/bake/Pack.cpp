@@ -4,6 +4,7 @@
 
 #include "Assets.h"
 #include "Checker.h"
+#include "Lettering.h"
 #include "Sound.h"
 
 namespace bake {
@@ -97,7 +98,9 @@ bool pack(const fs::path& content, const fs::path& package, const Workshop& work
     faults.attempt([&] { addAssets(entries, content, withExtension(files, ".svg"), workshop); });
     faults.attempt([&] { addSounds(entries, withExtension(files, ".sco"), workshop); });
     faults.throwIfAny();
-    for (const auto& [path, font] : FONT_FILES) entries[path] = read(font);
+    for (const auto& [path, file] : FONT_FILES) {
+        entries[path] = path.ends_with(".ttf") ? withLiningDigits(read(file)) : read(file);
+    }
 
     fs::create_directories(fs::absolute(package).parent_path());
     writeZip(package, entries);

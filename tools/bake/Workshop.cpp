@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "Checker.h"
+#include "Lettering.h"
 
 namespace bake {
 
@@ -17,6 +18,7 @@ int Workshop::usualThreads() {
 }
 
 void Workshop::run(const std::vector<Job>& jobs) const {
+    drawLiningDigits();
     const size_t total = std::ranges::count(jobs, false, &Job::cached);
     std::atomic<size_t> next = 0;
     std::mutex mutex;
