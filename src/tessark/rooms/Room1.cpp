@@ -14,7 +14,7 @@ using namespace room1;
 
 void Room1::registerClasses(stage::Registry& classes) {
     registerLevel<Room1, CloseupRoom1_1, CloseupRoom1_2, CloseupRoom1_3, CloseupRoom1_4>(classes, 1);
-    classes.add<ContainerCloseup>("room1.ContainerCloseup");
+    classes.add<ContainerCloseup>("Room1ContainerCloseup");
 }
 
 Room1::Room1() : Level(1, 4, 4), leaves(numbered<Flyer>("leaf", 7)), smoke(add<SmokeEffect>()) {
