@@ -107,8 +107,7 @@ void Room::roomReady(bool leaveCloseup) {
 }
 
 void Room::showSepiaZoom() {
-    // As wide as the room, so that a wide screen shows no black strip while the zoom begins.
-    stage::Picture snapshot(AREA.width, AREA.height);
+    stage::Picture snapshot(1200, 750);
     snapshot.fill(0x000000);
     snapshot.draw(*this);
     Utils::filterToSepia(snapshot);

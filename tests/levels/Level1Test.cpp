@@ -49,7 +49,7 @@ void takeBroom(Player& play) {
     play.wait(0.3);
     play.look("cage-open");
     play.tap("cage_btn");
-    play.tap("coin1");
+    play.tap("CloseupRoom1_1.coin1");
     play.back();
 }
 
@@ -60,7 +60,7 @@ void reachContainer(Player& play) {
     takeBroom(play);
     play.open(4);
     play.tap("container_closeup_btn");
-    play.tap("coin2");
+    play.tap("container_closeup.coin2");
 }
 
 void completePipe(Player& play) {

@@ -53,7 +53,17 @@ void Player::look(const std::string& caption) {
     if (album.empty()) return;
     std::filesystem::create_directories(album);
     ++shots_;
+
+    // Items and coins on their way to the inventory would pass for things in the room.
+    std::vector<stage::Node*> flying;
+    if (const stage::Node* inventory = find("Inventory")) {
+        for (stage::Node* part : inventory->children()) {
+            if (part->visible() && part->x() < 100 && stage::isTweening(*part)) flying.push_back(part);
+        }
+    }
+    for (stage::Node* part : flying) part->hide();
     shot(album / ((shots_ < 10 ? "0" : "") + std::to_string(shots_) + "-" + caption + ".png"));
+    for (stage::Node* part : flying) part->show();
 }
 
 void Player::gestureDone() {
