@@ -55,7 +55,8 @@ TEST(MoreGames, LeadsToTheFeaturedGameAndToTheRating) {
         EXPECT_EQ(play.status().screen, "MainMenu");
 
         Main::_instance->showMoreGamesMenu();
-        EXPECT_EQ(play.get("thumb").children().at(1)->position() == (Point{11, 84}), pictureLoads);
+        const auto pictureAt = [](const stage::Node* part) { return part->position(); };
+        EXPECT_EQ(std::ranges::count(play.get("thumb").children(), Point{11, 84}, pictureAt), pictureLoads ? 1 : 0);
         for (const char* button : {"downloadBtn", "rateBtn", "thumb"}) play.tap(button);
         std::vector<std::string> opened{Config::data.featuredGameUrl, Config::RATE_ME_URL};
         if (pictureLoads) opened.push_back(Config::data.featuredGameUrl);
