@@ -115,8 +115,8 @@ TEST(Main, LaysTheMainMenuOutForTheScreen) {
         platform::Size screen;
         double xAdjust;
     } machines[] = {
-        {"Linux", SCREEN_2_1, 500},         {"Linux", {1280, 1024}, 0},         {"Linux", SCREEN_4_3, 0},
-        {"Linux", {1920, 1080}, 333.33},    {"Windows 11", {1920, 1080}, 333},  {"Windows 11", {1280, 1024}, 0},
+        {"Linux", SCREEN_2_1, 500},      {"Linux", {1280, 1024}, 0},        {"Linux", SCREEN_4_3, 0},
+        {"Linux", {1920, 1080}, 333.33}, {"Windows 11", {1920, 1080}, 333}, {"Windows 11", {1280, 1024}, 0},
         {"iPad7,5", {750, 1400}, 400},
     };
     for (const auto& machine : machines) {
@@ -174,8 +174,8 @@ TEST_F(WalkthroughBuild, WatchOpensTheVideoOfAnOpenLevelInTheBrowser) {
 }
 
 TEST_F(WalkthroughBuild, OnIosTheVideoShowsInsideTheAppAndSilencesIt) {
-    for (const auto& [held, turned] : {std::pair{Side::upright, Side::rotatedRight},
-                                       std::pair{Side::rotatedLeft, Side::rotatedLeft}}) {
+    for (const auto& [held, turned] :
+         {std::pair{Side::upright, Side::rotatedRight}, std::pair{Side::rotatedLeft, Side::rotatedLeft}}) {
         Player play({.screen = SCREEN_2_1, .machine = [&](playtest::FakeSystem& phone) {
                          phone.os = "iPod touch";
                          phone.becomePhone();
