@@ -38,7 +38,7 @@ void Game::gotoRoom(int n) {
 
     // The inventory comes first, because a room may give an item while it is built.
     createInventory();
-    room = stage::Stage::current().classes.make<Room>("tessark.rooms.Room" + std::to_string(n), *this);
+    room = stage::Stage::current().classes.make<Room>(Room::className(n), *this);
     if (!room) return;
     room->setX(ScaleManager::baseAdjust);
 
