@@ -23,9 +23,7 @@ TEST(Game, ANewPlayerFinishesTheFirstLevelAndFindsTheProgressAfterARestart) {
         play.tap("LevelSelect.playBtn");
         escapeFromYard(play);
 
-        play.sounds();
-        play.tap("Inventory.options");
-        EXPECT_THAT(play.sounds(), IsEmpty());
+        play.tap("Inventory.options");  // asleep during the zoom
         play.wait(1.6);
         EXPECT_EQ(play.status().screen, "Game");
         EXPECT_NEAR(play.get("Room1").scaleX(), 1.6667, 0.001);

@@ -1,3 +1,4 @@
+#include "support/Monkey.h"
 #include "tessark/Language.h"
 #include "tessark/Lessons.h"
 #include "tessark/Main.h"
@@ -16,8 +17,8 @@ TEST(Tutorial, EachStepShowsItsLineMarksItsSpotAndLocksThePlayerIn) {
         bool canGoBack = false;
     };
     const Expected steps[] = {
-        {585, {}},          {585, {}},          {440, {{223, 520}}}, {600, {{563, 375}}}, {500, {{100, 690}}, true},
-        {585, {}},          {280, {{423, 575}}}, {380, {{423, 55}}},  {600, {{313, 315}}}, {585, {}},
+        {585, {}},           {585, {}},           {440, {{223, 520}}}, {600, {{563, 375}}}, {500, {{100, 690}}, true},
+        {585, {}},           {280, {{423, 575}}}, {380, {{423, 55}}},  {600, {{313, 315}}}, {585, {}},
         {615, {{933, 222}}}, {615, {{436, 390}}}, {615, {{933, 222}}}, {585, {{933, 102}}}, {585, {}},
     };
 
@@ -120,6 +121,29 @@ TEST(Tutorial, AVisitToTheWindowOutOfTurnChangesNothing) {
     play.back();
     EXPECT_EQ(shownStep(), Tutorial::lookAtPipe);
     followTutorialTo(play, Tutorial::finishWindow);
+}
+
+TEST(Tutorial, WhateverIsPressedTheMarkedActionStillLeadsOn) {
+    int tried = 0;
+    for (int seed = 0; seed < 120; ++seed) {
+        SCOPED_TRACE(seed);
+        Player play(1);
+        followTutorialTo(play, static_cast<Tutorial::Step>(seed % Tutorial::farewell));
+        Monkey(play, 1, seed).run(20 + seed);
+        play.wait(1);
+        if (!play.shown("TutorialSelector")) continue;
+
+        ++tried;
+        const auto step = static_cast<Tutorial::Step>(shownStep());
+        if (step == Tutorial::lookAtPipe) play.backToScene();
+        if (step == Tutorial::unlockCage) {
+            play.tap("cage_btn");
+        } else {
+            doLesson(play, step);
+        }
+        EXPECT_NE(shownStep(), step);
+    }
+    EXPECT_GT(tried, 30);
 }
 
 class WalkthroughPrompt : public testing::Test {

@@ -277,6 +277,7 @@ void Tutorial::blockAllBut(Point spot) {
     selector->setMouseEnabled(false);
     blocker->moveTo(spot);
     selector->moveTo(spot);
+    selector->setScale(1);
     tween(*blocker, APPEAR_SECONDS).alpha(DIMMED).ease(Ease::strongOut);
 }
 
@@ -285,6 +286,7 @@ void Tutorial::pointAtItem(const std::string& type) {
     Inventory& inventory = *Inventory::_instance;
     blockAllBut({});
     inventory.addBlocker(*blocker, *selector, inventory.getItemPosition(type));
+    selector->setScale(0.75);  // to fit the rack
     raise();
 }
 
