@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+
+#include <array>
+
+#include "platform/Desktop.h"
+
+namespace {
+
+using namespace platform;
+using Colour = std::array<std::uint8_t, 4>;
+
+std::array<Vertex, 6> quad(float side, Colour colour, float farEdge = 1) {
+    const auto corner = [&](float x, float y) {
+        return Vertex{x * side, y * side, colour[0], colour[1], colour[2], colour[3], x * farEdge, y * farEdge};
+    };
+    return {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)};
+}
+
+constexpr Colour WHITE{255, 255, 255, 255};
+
+TEST(Video, BlendsPremultipliedColours) {
+    const auto video = makeOffscreenVideo({8, 8});
+    const Colour under{200, 100, 40, 200};
+    const Colour source{102, 51, 0, 102};
+    const auto texture = video->createTexture({{1, 1}, {source.begin(), source.end()}});
+
+    const std::pair<Blend, Colour> cases[] = {
+        {Blend::replace, source},          {Blend::over, {222, 111, 24, 222}},
+        {Blend::add, {255, 151, 40, 200}}, {Blend::multiply, {200, 80, 24, 200}},
+        {Blend::mask, {80, 40, 16, 80}},
+    };
+    for (const auto& [blend, expected] : cases) {
+        for (const bool textured : {false, true}) {
+            const auto target = video->createTarget({1, 1});
+            video->aim(*target, {0, 0, 1, 1});
+            video->draw(nullptr, quad(1, under), Blend::replace);
+            video->draw(textured ? texture.get() : nullptr, quad(1, textured ? WHITE : source), blend);
+            const Pixels drawn = video->read(*target);
+            for (int c = 0; c < 4; ++c) EXPECT_NEAR(drawn.rgba[c], expected[c], 1) << int(blend) << " " << textured;
+        }
+    }
+}
+
+TEST(Video, KeepsItsAimAndClipWhileOtherTargetsAreMadeAndRead) {
+    const auto video = makeOffscreenVideo({8, 8});
+    const auto white = video->createTexture({{1, 1}, {255, 255, 255, 255}});
+    const auto target = video->createTarget({2, 2});
+
+    video->aim(*target, {0, 0, 0, 0});
+    video->draw(nullptr, quad(2, WHITE), Blend::over);
+    video->aim(*target, {1, 0, 1, 1});
+    EXPECT_THAT(video->read(*video->createTarget({3, 3})).rgba, testing::Each(0));
+    video->draw(white.get(), quad(2, WHITE, 1.00001f), Blend::over);
+
+    EXPECT_THAT(video->read(*target).rgba,
+                testing::ElementsAre(0, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(video->createTarget({1 << 20, 1}), nullptr);
+}
+
+}  // namespace
