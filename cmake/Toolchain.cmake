@@ -19,11 +19,11 @@ if(VELLORAN_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Paths are hashed relative to the checkout, so that several checkouts share one cache.
+# Paths are hashed relative to the checkout, so that several checkouts share one cache. There is no
+# precompiled header: ccache takes about as long to hash one as it saves the compiler.
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
 include(CheckLinkerFlag)

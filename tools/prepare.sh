@@ -6,8 +6,8 @@ PACKAGES=(
     g++ cmake ninja-build pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
     libwebp-dev libzip-dev libpugixml-dev nlohmann-json3-dev
-    librsvg2-dev libvorbis-dev csound fonts-vollkorn # baking
-    libgl1 libegl1 libegl-mesa0 libgl1-mesa-dri      # OpenGL, with a display or without
+    librsvg2-dev libharfbuzz-dev libvorbis-dev csound fonts-vollkorn # baking
+    libgl1 libegl1 libegl-mesa0 libgl1-mesa-dri                      # OpenGL, with a display or without
     libgtest-dev libgmock-dev
 )
 
