@@ -51,7 +51,7 @@ BakedAssets bakeAssets(const std::vector<fs::path>& files, const Workshop& works
     for (const auto& order : planner.artwork()) {
         Painting* painting = &paintings[order.first];
         jobs.push_back({order.second.origin, workshop.cache.has(order.first),
-                        [&, painting] { *painting = paint(order.second, inliner, workshop.cache); }});
+                        [&, painting] { *painting = paint(order.second, inliner, workshop); }});
     }
     workshop.run(jobs);
 

@@ -57,6 +57,16 @@ Cache Cache::ofUser() {
     return Cache(base / "velloran-escape");
 }
 
+Cache Cache::scratch(std::chrono::minutes life) const {
+    const fs::path folder = folder_ / "scratch";
+    const auto oldest = fs::file_time_type::clock::now() - life;
+    std::error_code gone;  // Others may be tidying too.
+    for (fs::recursive_directory_iterator entry(folder, gone), end; entry != end; entry.increment(gone)) {
+        if (entry->is_regular_file(gone) && entry->last_write_time(gone) < oldest && !gone) fs::remove(*entry, gone);
+    }
+    return Cache(folder);
+}
+
 std::string Cache::get(const std::string& key, const std::function<std::string()>& make) const {
     const fs::path file = fileOf(key);
     if (auto kept = readSealed(file)) return std::move(*kept);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,9 @@ public:
 
     /// `velloran-escape` in the user's cache folder.
     static Cache ofUser();
+
+    /// A cache within this one, for bulky things of passing use. Opening it deletes what is older than `life`.
+    Cache scratch(std::chrono::minutes life) const;
 
     bool has(const std::string& key) const { return fs::exists(fileOf(key)); }
 

@@ -119,7 +119,7 @@ Rect Drawing::geometry() const {
 }
 
 Rect Drawing::reach(const Rect& geometry) const {
-    if (geometry.empty() || definitions.find("<filter") == std::string::npos) return geometry;
+    if (geometry.empty() || !hasFilters()) return geometry;
 
     // librsvg does not measure filters, so look at a thumbnail, and at a wider one if that is filled to an edge.
     constexpr double THUMBNAIL_SIZE = 96;
@@ -137,12 +137,16 @@ Rect Drawing::reach(const Rect& geometry) const {
 
 Surface Drawing::draw(const Grid& grid, const Rect& pixels) const {
     Surface surface(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
-    const RsvgRectangle viewport{0, 0, pixels.width, pixels.height};
+    drawOnto(surface, grid.unitsOf(pixels));
+    return surface;
+}
+
+void Drawing::drawOnto(Surface& surface, const Rect& units) const {
+    const RsvgRectangle viewport{0, 0, surface.bounds().width, surface.bounds().height};
     GError* error = nullptr;
-    const Handle handle = load(*this, grid.unitsOf(pixels));
+    const Handle handle = load(*this, units);
     if (!rsvg_handle_render_document(handle.get(), surface.context().get(), &viewport, &error)) fail(error);
     cairo_surface_flush(surface.get());
-    return surface;
 }
 
 }  // namespace bake

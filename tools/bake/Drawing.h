@@ -24,6 +24,8 @@ struct Drawing {
     std::string definitions;
     std::string markup;
 
+    bool hasFilters() const { return definitions.find("<filter") != std::string::npos; }
+
     /// What takes presses: no filters, and nothing that lets presses through.
     Drawing pressable() const;
 
@@ -37,6 +39,9 @@ struct Drawing {
     Rect reach(const Rect& geometry) const;
 
     Surface draw(const Grid& grid, const Rect& pixels) const;
+
+    /// Draws a rectangle of units over the whole of a surface.
+    void drawOnto(Surface& surface, const Rect& units) const;
 };
 
 }  // namespace bake

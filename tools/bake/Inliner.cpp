@@ -38,19 +38,10 @@ std::string Inliner::paintOf(const Element& group) {
 }
 
 std::string Inliner::definitionsFor(std::string_view markup) const {
-    std::string needed;
-    std::set<std::string_view> seen;
-    for (std::vector pending{markup}; !pending.empty();) {
-        const std::string_view text = pending.back();
-        pending.pop_back();
-        for (size_t at = 0; (at = text.find(REFERENCE_START, at)) != std::string_view::npos; ++at) {
-            const auto found = definitions_.find(std::string(text.substr(at, text.find_first_of("\"') ", at) - at)));
-            if (found == definitions_.end() || !seen.insert(found->first).second) continue;
-            needed += found->second;
-            pending.push_back(found->second);
-        }
-    }
-    return needed;
+    return gatherDefinitions(markup, [&](std::string_view id) {
+        const auto found = definitions_.find('#' + std::string(id));
+        return found == definitions_.end() ? "" : found->second;
+    });
 }
 
 std::string Inliner::attributesOf(const Element& element, std::initializer_list<std::string_view> except) {
@@ -139,6 +130,18 @@ std::string Inliner::define(std::string markup) {
     markup.insert(markup.find_first_of(" />"), attributeText("id", reference.substr(1)));
     definitions_.emplace(reference, std::move(markup));
     return reference;
+}
+
+std::string gatherDefinitions(std::string_view markup,
+                              const std::function<std::string(std::string_view)>& definitionOf) {
+    std::string text(markup);  // Grows as it is searched.
+    std::set<std::string> seen;
+    for (size_t at = 0; (at = text.find(REFERENCE_START, at)) != std::string::npos;) {
+        ++at;
+        const auto [id, isNew] = seen.insert(text.substr(at, text.find_first_of("\"') ", at) - at));
+        if (isNew) text += definitionOf(*id);
+    }
+    return text.substr(markup.size());
 }
 
 }  // namespace bake

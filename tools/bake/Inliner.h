@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <unordered_map>
 
 #include "Marks.h"
@@ -42,5 +43,9 @@ private:
     std::map<std::pair<const SourceFile*, std::string>, std::string> references_;
     std::unordered_map<std::string, std::string> definitions_;
 };
+
+/// The definitions that an Inliner's markup needs, directly or through others, given a way to find each by its id.
+std::string gatherDefinitions(std::string_view markup,
+                              const std::function<std::string(std::string_view)>& definitionOf);
 
 }  // namespace bake

@@ -123,7 +123,7 @@ void applySetting(const Parts& parts, std::string_view setting) {
 
 void look(const Request& request) {
     const std::vector<fs::path> files = filesOf(request);
-    BakedAssets baked = bakeAssets(files, {});
+    BakedAssets baked = bakeAssets(files, {.layers = Cache::ofUser().scratch(std::chrono::minutes(15))});
     std::vector<const Layout*> assets;
     for (const fs::path& file : files) {
         if (!baked.layouts.contains(file)) throw std::runtime_error(file.string() + ": has no viewBox");

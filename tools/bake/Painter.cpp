@@ -1,6 +1,6 @@
 #include "Painter.h"
 
-#include "Drawing.h"
+#include "Layers.h"
 
 namespace bake {
 namespace {
@@ -81,13 +81,14 @@ std::optional<Raster> asCutout(const Artwork& artwork, const Raster& raster, con
     return raster.cropped(shown.grown(1).intersection(limit));
 }
 
-void addPicture(Painting& painting, const Artwork& artwork, const Drawing& drawing, const Rect& geometry) {
+void addPicture(Painting& painting, const Artwork& artwork, const Drawing& drawing, const Workshop& workshop) {
+    const Rect geometry = drawing.geometry();
     const Rect limit = artwork.cutToView ? artwork.view->grown(BLEED) : Rect::everything();
     const Rect extent = geometry.contains(limit) ? limit : drawing.reach(geometry).intersection(limit);
     const Grid grid = gridFor(artwork, artwork.density, extent);
     const Rect pixels = grid.pixelsOver(extent);
     if (pixels.empty()) return;
-    const Raster raster{drawing.draw(grid, pixels), pixels};
+    const Raster raster{drawInLayers(drawing, grid, pixels, workshop.layers), pixels};
 
     std::optional<Raster> result = asBackground(artwork, raster, grid);
     const bool opaque = result.has_value();
@@ -104,7 +105,7 @@ std::optional<stage::HitShape> hitShapeOf(const Artwork& artwork, const Drawing&
     const Grid grid = gridFor(artwork, std::max(artwork.density / 1.5, 0.25), extent);
     const Rect pixels = grid.pixelsOver(extent);
     if (pixels.empty()) return std::nullopt;
-    const Raster whole{drawing.draw(grid, pixels), pixels};
+    const Raster whole{drawInLayers(drawing, grid, pixels, std::nullopt), pixels};
     const Rect solid = whole.boundsOfAlpha(SOLID_ALPHA);
     if (solid.empty()) return std::nullopt;
 
@@ -119,10 +120,10 @@ std::optional<stage::HitShape> hitShapeOf(const Artwork& artwork, const Drawing&
     return shape;
 }
 
-Painting paintAfresh(const Artwork& artwork, const Inliner& inliner) {
+Painting paintAfresh(const Artwork& artwork, const Inliner& inliner, const Workshop& workshop) {
     const Drawing drawing{inliner.definitionsFor(artwork.markup), artwork.markup};
     Painting painting;
-    if (!artwork.pressArea) addPicture(painting, artwork, drawing, drawing.geometry());
+    if (!artwork.pressArea) addPicture(painting, artwork, drawing, workshop);
     const bool isCut = artwork.cutToView || (painting.picture && painting.picture->opaque);
     painting.hit = hitShapeOf(artwork, artwork.pressArea ? drawing.asPressArea() : drawing.pressable(),
                               isCut ? *artwork.view : Rect::everything());
@@ -144,9 +145,10 @@ Painting fromBytes(std::string_view bytes) {
 
 }  // namespace
 
-Painting paint(const Artwork& artwork, const Inliner& inliner, const Cache& cache) {
+Painting paint(const Artwork& artwork, const Inliner& inliner, const Workshop& workshop) {
     try {
-        return fromBytes(cache.get(artwork.id(), [&] { return toBytes(paintAfresh(artwork, inliner)); }));
+        return fromBytes(
+            workshop.cache.get(artwork.id(), [&] { return toBytes(paintAfresh(artwork, inliner, workshop)); }));
     } catch (const std::runtime_error& error) {
         throw ContentError(artwork.origin + ": " + error.what());
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Artwork.h"
-#include "Cache.h"
 #include "Inliner.h"
+#include "Workshop.h"
 #include "stage/Layout.h"
 
 namespace bake {
@@ -16,6 +16,6 @@ struct Painting {
 };
 
 /// Paints the artwork, unless the cache has it. Safe on many threads.
-Painting paint(const Artwork& artwork, const Inliner& inliner, const Cache& cache);
+Painting paint(const Artwork& artwork, const Inliner& inliner, const Workshop& workshop);
 
 }  // namespace bake

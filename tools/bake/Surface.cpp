@@ -83,10 +83,14 @@ int Surface::leastAlphaIn(const Rect& part) const {
 
 Surface Surface::cropped(const Rect& part) const {
     Surface result(static_cast<int>(part.width), static_cast<int>(part.height));
-    const Context context = result.context();
-    cairo_set_source_surface(context.get(), get(), -part.x, -part.y);
-    cairo_paint(context.get());
+    result.lay(*this, part.corner() * -1);
     return result;
+}
+
+void Surface::lay(const Surface& other, Point corner) {
+    const Context pen = context();
+    cairo_set_source_surface(pen.get(), other.get(), corner.x, corner.y);
+    cairo_paint(pen.get());
 }
 
 std::string Surface::toWebp(bool lossless) const {

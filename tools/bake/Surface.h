@@ -39,6 +39,9 @@ public:
     /// A rectangle of whole pixels, which may reach beyond the edges.
     Surface cropped(const Rect& part) const;
 
+    /// Paints another surface over this one, with its corner at a whole pixel.
+    void lay(const Surface& other, Point corner);
+
     /// Alpha is kept exactly either way.
     std::string toWebp(bool lossless) const;
     std::string toPng() const;

@@ -17,6 +17,7 @@ struct Job {
 /// Where and with how many hands the baking is done.
 struct Workshop {
     Cache cache = Cache::ofUser();
+    std::optional<Cache> layers;  ///< for the layers of pictures that are being worked on
     int threads = usualThreads();
 
     /// Is told of each finished job that was not in the cache, one call at a time.
