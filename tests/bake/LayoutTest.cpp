@@ -116,6 +116,7 @@ TEST_F(BakedLayout, EveryFaultOfEveryFileIsReportedWithItsPlace) {
         {"<g data-name='a'/><g><path data-name='a'/></g>", R"(<path data-name="a">: the name "a" is used twice)"},
         {"<g data-mask='m'/><g data-name='p'><g data-name='m'/></g>", "<g>: data-mask names no sibling"},
         {"<g data-nmae='a'/>", "<g>: unknown attribute data-nmae"},
+        {"<filter><feDropShadow/></filter>", "<feDropShadow>: is not supported"},
         {"<g data-frame='5-2'/>", R"(<g>: data-frame="5-2")"},
         {"<g data-keys='1: x=1 bouncy'/>", R"(<g>: data-keys="1: x=1 bouncy": no easing)"},
         {"<g data-density='0'/>", R"(<g>: data-density="0")"},

@@ -1,4 +1,5 @@
 #include "Studio.h"
+#include "bake/Inliner.h"
 #include "bake/Layers.h"
 #include "bake/Preview.h"
 
@@ -9,7 +10,9 @@ using BakedPicture = Studio;
 
 const std::string VIEW = "0 0 1333 750";
 const std::string SHADOW = R"svg(
-    <filter id="shadow" x="-1" y="-1" width="6" height="6"><feDropShadow dx="40" dy="0" stdDeviation="1"/></filter>)svg";
+    <filter id="shadow" x="-1" y="-1" width="6" height="6">
+      <feOffset in="SourceAlpha" dx="40"/><feComposite in="SourceGraphic"/>
+    </filter>)svg";
 
 TEST_F(BakedPicture, BackgroundsAreOpaqueAndExactlyTheViewButAPanoramaStaysWhole) {
     const auto root = bakeOne(R"svg(

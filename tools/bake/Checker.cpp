@@ -8,7 +8,8 @@ namespace {
 void checkOwnAttributes(const Element& element) {
     Marks::of(element);
     element.parsed("viewBox", parseRect);
-    if (isOneOf(element.tag(), {"style", "image"})) throw element.error("is not supported");
+    if (isOneOf(element.tag(), {"style", "image", "feDropShadow"}))
+        throw element.error("is not supported: see docs/content.md");
     if (element.tag() == "use" && !element.has("href")) throw element.error("has no href");
 }
 
