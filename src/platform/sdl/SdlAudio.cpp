@@ -139,9 +139,12 @@ private:
 class SilentAudio : public Audio {
 public:
     bool load(const std::string&, std::string ogg, bool) override { return ogg.starts_with("OggS"); }
-    Channel play(const std::string&, int, int, double) override { return Channel::none; }
+    Channel play(const std::string&, int, int, double) override { return Channel{++playbacks_}; }
     void setVolume(Channel, double) override {}
     void stop(Channel) override {}
+
+private:
+    std::uint64_t playbacks_ = 0;
 };
 
 }  // namespace

@@ -41,7 +41,16 @@ public:
     Video& video() override { return video_; }
     Size screenSize() const override { return screen_; }
     bool minimised() const override { return SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED; }
-    void enterFullScreen() override { SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP); }
+
+    void enterFullScreen() override {
+        // With no window manager nobody acts on the request, though SDL believes so: cover the display ourselves.
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_.get()), &display) == 0) {
+            SDL_SetWindowSize(window_.get(), display.w, display.h);
+            SDL_SetWindowPosition(window_.get(), display.x, display.y);
+        }
+        SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
 
     void setIcon(const Pixels& icon) override {
         if (const sdl::Surface surface = sdl::toSurface(icon)) SDL_SetWindowIcon(window_.get(), surface.get());
