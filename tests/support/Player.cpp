@@ -66,15 +66,17 @@ void Player::look(const std::string& caption) {
     for (stage::Node* part : flying) part->show();
 }
 
+std::string Player::view() {
+    std::string topmost;
+    playtest::forEachNode(stage().root(), [&](stage::Node& node) {
+        if (dynamic_cast<tessark::View*>(&node) && node.onScreen()) topmost = node.name();
+    });
+    return topmost;
+}
+
 void Player::gestureDone() {
     if (inInterlude_) return;
-    if (!album.empty()) {
-        std::string view;
-        playtest::forEachNode(stage().root(), [&](stage::Node& node) {
-            if (dynamic_cast<tessark::View*>(&node) && node.onScreen()) view = node.name();
-        });
-        if (std::exchange(lastView_, view) != view && !view.empty()) look(view);
-    }
+    if (!album.empty() && std::exchange(lastView_, view()) != view() && !lastView_.empty()) look(lastView_);
     if (!interlude) return;
     inInterlude_ = true;
     interlude();

@@ -45,6 +45,9 @@ public:
     /// Waits for the level to hand over, and checks that it was recorded with that many coins and left no loop playing.
     void expectCompleted(int number, int coins = 3);
 
+    /// The name of the scene, closeup or panel that is on top.
+    std::string view();
+
     /// Writes a screenshot if this player keeps an album. Each view that is entered gets one by itself; call this for
     /// a state that is worth seeing, such as a clue or a solved puzzle.
     void look(const std::string& caption);

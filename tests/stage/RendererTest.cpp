@@ -1,0 +1,108 @@
+#include "stage/Renderer.h"
+
+#include "Scene.h"
+#include "stage/Picture.h"
+#include "stage/Shape.h"
+
+namespace test {
+namespace {
+
+using stage::Matrix;
+using stage::Picture;
+
+class Drawing : public Scene {
+protected:
+    Drawing() { lamp.stop(); }
+
+    void expectColour(int x, int y, int rgb) {
+        const platform::Pixels screen = play.renderer().screenshot();
+        const std::uint8_t* pixel = &screen.rgba[std::size_t{4} * (y * screen.size.width + x)];
+        for (int channel = 0; channel < 3; ++channel) {
+            EXPECT_NEAR(pixel[channel], rgb >> (16 - 8 * channel) & 255, 6) << "at " << x << ", " << y;
+        }
+    }
+
+    static constexpr int GROUND = 0x204060;
+};
+
+TEST_F(Drawing, ShowsTransformsMasksFramesAlphaAndShapes) {
+    expectColour(200, 270, 0xff0000);
+    expectColour(720, 150, 0x00ff00);
+    expectColour(900, 150, GROUND);
+    expectColour(600, 450, 0x0000ff);
+
+    scene.child("spot").setX(900);
+    lamp.gotoAndStop(5);
+    knob.setAlpha(0.5);
+    auto& shape = scene.add<stage::Shape>();
+    shape.curve({500, 700}, stage::curveThrough({{500, 700}, {600, 600}, {700, 700}}), 6, 0x45920b);
+    shape.fillRect({800, 600, 50, 50}, 0xc08000);
+    expectColour(720, 150, GROUND);
+    expectColour(900, 150, 0x00ff00);
+    expectColour(600, 450, 0xff00ff);
+    expectColour(410, 430, 0x8f9faf);
+    expectColour(600, 600, 0x45920b);
+    expectColour(820, 620, 0xc08000);
+}
+
+TEST_F(Drawing, RepaintsOnlyWhatChangedAndComesToTheSamePicture) {
+    stage::Renderer& renderer = play.renderer();
+    EXPECT_TRUE(renderer.render());
+    play.wait(1);
+    EXPECT_FALSE(renderer.render());
+
+    knob.moveBy({-13, 0});
+    EXPECT_TRUE(renderer.render());
+    EXPECT_LT(renderer.cost().screens, 0.1);
+
+    for (int step = 0; step < 40; ++step) {
+        stage::Node& part = *scene.children()[static_cast<std::size_t>(stage::random() * 6)];
+        part.moveBy({stage::random() * 80 - 40, stage::random() * 80 - 40});
+        part.rotateBy(7);
+        if (step % 3 == 0) part.raise();
+        if (step % 7 == 0) part.setVisible(!part.visible());
+        renderer.render();
+    }
+    const platform::Pixels patched = renderer.screenshot();
+    renderer.invalidate();
+    EXPECT_TRUE(renderer.screenshot().rgba == patched.rgba);
+}
+
+TEST_F(Drawing, WhatMovesUnderAnOpaqueViewCostsNoFrame) {
+    root.add<stage::Clip>("TestScene").child("lamp").stop();
+    play.renderer().render();
+    knob.moveBy({50, 0});
+    EXPECT_FALSE(play.renderer().render());
+}
+
+TEST_F(Drawing, APictureKeepsWhatWasDrawnIntoIt) {
+    Picture miniature(100, 75);
+    miniature.draw(scene, Matrix::scaling(0.1, 0.1));
+    Picture block(60, 60);
+    block.copyPixels(Picture("TestScene"), {690, 120, 30, 30}, {10, 10});
+    Picture swapped = block;
+    swapped.applyColourMatrix({{{0, 1, 0, 0, 0}, {1, 0, 0, 0, 0}, {0, 0, 1, 0, 64}, {0, 0, 0, 1, 0}}});
+    scene.child("secret").hide();
+
+    root.add<stage::Bitmap>(miniature).moveTo({800, 600});
+    root.add<stage::Bitmap>(block).moveTo({800, 300});
+    root.add<stage::Bitmap>(swapped).moveTo({900, 300});
+    expectColour(872, 615, 0x00ff00);
+    expectColour(830, 330, 0x00ff00);
+    expectColour(845, 330, GROUND);
+    expectColour(930, 330, 0xff0040);
+    EXPECT_EQ(block.visibleBounds(), (stage::Rect{10, 10, 30, 30}));
+}
+
+TEST_F(Drawing, PicturesAreReleasedWithTheirLastView) {
+    play.renderer().render();
+    const std::size_t held = play.renderer().pictureBytes();
+    scene.retireParts();
+    scene.destroy();
+    play.renderer().render();
+    play.renderer().render();
+    EXPECT_LE(play.renderer().pictureBytes(), held - std::size_t{4} * 1500 * 1125);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,223 @@
+// Plays every level's walkthrough at 1920x1080 and prints what it costs. Each time is shown beside a floor taken in the
+// same run, because only the ratios mean the same on another machine.
+//
+//     bench            all levels, then three passes through the game for memory
+//     bench 3 11       only those levels, view by view
+
+#include <malloc.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "stage/Renderer.h"
+#include "support/Walkthrough.h"
+#include "tessark/Model.h"
+
+namespace {
+
+constexpr platform::Size SCREEN{1920, 1080};
+constexpr double MEGABYTE = 1e6;
+
+double millisecondsOf(const auto& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// With Mesa's software renderer the textures are on the heap too.
+double heapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / MEGABYTE;
+}
+
+/// Times drawing up to the moment that the GPU has finished it.
+class Stopwatch {
+public:
+    explicit Stopwatch(platform::Video& video)
+        : video_(video),
+          marker_(video.createTarget({1, 1})),
+          quad_(video.createTexture({SCREEN, std::vector<std::uint8_t>(std::size_t{4} * SCREEN.width * SCREEN.height, 128)})) {}
+
+    double time(const auto& drawing) {
+        return millisecondsOf([&] {
+            drawing();
+            const platform::Vertex dot[] = {{0, 0}, {2, 0}, {0, 2}};
+            video_.aim(*marker_, {0, 0, 1, 1});
+            video_.draw(nullptr, dot, platform::Blend::replace);
+            video_.read(*marker_);
+        });
+    }
+
+    /// One bare full-screen textured quad.
+    double floor() {
+        return time([&] { video_.present(*quad_); });
+    }
+
+private:
+    platform::Video& video_;
+    std::unique_ptr<platform::Texture> marker_;
+    std::unique_ptr<platform::Texture> quad_;
+};
+
+struct ViewCost {
+    std::vector<double> frames, floors, screens;
+    int stillTicks = 0;
+    double wholeScreens = 0;  ///< pixels drawn when nothing of the last frame can be kept
+
+    double ratio() const { return frames.empty() ? 0 : median(frames) / median(floors); }
+};
+
+/// Draws short runs of consecutive ticks while a level is played, and books each frame to the view that shows.
+class Sampler : public stage::Owner {
+public:
+    explicit Sampler(test::Player& play) : play_(play), watch_(play.video()) { onTick(&Sampler::tick); }
+
+    std::map<std::string, ViewCost> views;
+    double heap = 0;
+
+private:
+    void tick() {
+        constexpr int period = 24, run = 4;
+        const int phase = ticks_++ % period;
+        if (phase > run || play_.status().roomState != "play") return;
+        stage::Renderer& renderer = play_.renderer();
+        ViewCost& view = views[play_.view()];
+        if (phase == 0 || play_.view() != lastView_) {
+            // This frame catches up on the ticks that were not drawn, so it does not count.
+            lastView_ = play_.view();
+            renderer.invalidate();
+            watch_.time([&] { renderer.render(); });
+            renderer.invalidate();
+            watch_.time([&] { renderer.render(); });
+            view.wholeScreens = std::max(view.wholeScreens, renderer.cost().screens);
+            heap = std::max(heap, heapMegabytes());
+            return;
+        }
+        bool drawn = false;
+        const double frame = watch_.time([&] {
+            drawn = renderer.render();
+            if (drawn) renderer.present();
+        });
+        view.stillTicks += !drawn;
+        if (!drawn) return;
+        view.frames.push_back(frame);
+        view.screens.push_back(renderer.cost().screens + 1);
+        view.floors.push_back(watch_.floor());
+    }
+
+    test::Player& play_;
+    Stopwatch watch_;
+    std::string lastView_;
+    int ticks_ = 0;
+};
+
+/// The floor of a level's start: decoding the background of its scene.
+double decodingOfScene(stage::Package& package, int level) {
+    const stage::Layout* part = package.layout("Room" + std::to_string(level));
+    while (!part->picture) part = &part->children.at(0);
+    const auto image = package.image(*part->picture);
+    return millisecondsOf([&] { image->decode(); });
+}
+
+double timesRealTime(int level) {
+    test::Player play(level, {.screen = SCREEN});
+    const double taken = millisecondsOf([&] { test::Walkthrough::of(level)(play); });
+    return stage::milliseconds() / taken;
+}
+
+void printView(const std::string& name, const ViewCost& view) {
+    std::printf("%-24s %6.1f %6.1f %6.2f %8.2f %6.2f %5d%%", name.c_str(), median(view.frames), median(view.floors),
+                view.ratio(), median(view.screens), view.wholeScreens,
+                100 * view.stillTicks / std::max(1, view.stillTicks + static_cast<int>(view.frames.size())));
+}
+
+void measureLevel(int level, bool viewByView) {
+    const double logic = timesRealTime(level);
+
+    test::Player play({.screen = SCREEN});
+    play.renderer().render();
+    const double decoding = decodingOfScene(play.stage().package, level);
+    const double start = Stopwatch(play.video()).time([&] {
+        play.level(level);
+        play.renderer().render();
+    });
+
+    const Sampler sampler(play);
+    test::Walkthrough::of(level)(play);
+
+    // A view that is passed through shows only what is flying over it.
+    const auto worst = std::ranges::max_element(sampler.views, {}, [](const auto& view) {
+        return view.second.frames.size() < 8 ? 0 : view.second.ratio();
+    });
+    std::printf("%5d  ", level);
+    printView(worst->first, worst->second);
+    std::printf(" %6.0f %6.0f %6.2f %7.0f %7.0f\n", start, decoding, start / decoding, logic, sampler.heap);
+    for (const auto& [name, view] : viewByView ? sampler.views : std::map<std::string, ViewCost>{}) {
+        std::printf("       ");
+        printView(name, view);
+        std::printf("\n");
+    }
+    std::fflush(stdout);
+}
+
+void measureStillScreen() {
+    test::Player play({.screen = SCREEN});
+    play.level(1);
+    play.key();
+    play.wait(2);
+    play.renderer().render();
+    int frames = 0;
+    for (int tick = 0; tick < 600; ++tick) {
+        play.ticks(1);
+        frames += play.renderer().render();
+    }
+    std::printf("\nFrames drawn in 600 ticks of a still screen (the options): %d\n", frames);
+}
+
+void measureGrowth(const std::vector<int>& levels) {
+    test::Player play({.screen = SCREEN});
+    std::string view;
+    play.interlude = [&] {
+        if (std::exchange(view, play.view()) != play.view()) play.renderer().render();
+    };
+    std::printf("Heap after each of three passes through the game, in MB:");
+    for (int pass = 0; pass < 3; ++pass) {
+        for (const int level : levels) {
+            play.level(level);
+            test::Walkthrough::of(level)(play);
+            play.wait(5);
+        }
+        play.key();
+        play.audio.playbacks = {};
+        do {
+            play.renderer().render();
+        } while (play.renderer().decoding());
+        play.renderer().render();
+        std::printf(" %.1f", heapMegabytes());
+    }
+    std::printf("\nPackage: %.1f MB\n", static_cast<double>(file_size(playtest::packageFile())) / MEGABYTE);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> chosen(argv + 1, argv + argc);
+    std::vector<int> levels;
+    for (int level = 1; level <= tessark::Model::NUMBER_OF_LEVELS; ++level) {
+        const bool wanted = chosen.empty() || std::ranges::count(chosen, std::to_string(level)) > 0;
+        if (wanted && test::Walkthrough::of(level)) levels.push_back(level);
+    }
+
+    std::printf("                                 median frame, ms      screens drawn   still   first frame, ms     logic,    heap\n");
+    std::printf("level  worst view                frame  floor  ratio   median  whole  ticks  level decode  ratio  x real      MB\n");
+    for (const int level : levels) measureLevel(level, !chosen.empty());
+    if (!chosen.empty()) return 0;
+    measureStillScreen();
+    measureGrowth(levels);
+}
