@@ -13,27 +13,18 @@ constexpr const char* PROGRAM = "velloran-escape";
 constexpr const char* PACKAGE = "Velloran Escape.pak";
 constexpr const char* ICON = "velloran-escape.png";
 
-/// The package lies beside the program in a build, and under share/ in an installation.
-std::filesystem::path findPackage() {
-    const std::filesystem::path beside = platform::programFolder() / PACKAGE;
-    const std::filesystem::path installed = platform::programFolder() / "../share" / PROGRAM / PACKAGE;
-    std::error_code ignored;
-    return !exists(beside, ignored) && exists(installed, ignored) ? installed : beside;
-}
-
 void complain(const std::string& line) {
     std::cerr << PROGRAM << ": " << line << '\n';
 }
 
 void play() {
-    const std::filesystem::path packageFile = findPackage();
-    stage::Package package(packageFile);
+    stage::Package package(platform::programFolder() / PACKAGE);
 
     const auto window = platform::openWindow(TITLE);
     const auto system = platform::makeSystem(*window, PROGRAM);
     const auto audio = platform::makeAudio();
     const auto typesetter = platform::makeTypesetter();
-    if (const auto icon = system->loadPicture(packageFile.parent_path() / ICON)) window->setIcon(*icon);
+    if (const auto icon = system->loadPicture(ICON)) window->setIcon(*icon);
 
     stage::Stage stage(package, {*system, *audio, *typesetter}, std::random_device{}());
     stage.onTrace = complain;
