@@ -36,7 +36,8 @@ TEST_F(Stage, PressesGoToTheTopmostDrawnShape) {
 TEST_F(Stage, EventsBubbleAndAClickNeedsBothEndsOnTheNode) {
     std::string log;
     scene.onPress(hand, [&] { log += "hand "; });
-    scene.onStage(Pointer::down, [&](const stage::PointerEvent& press) { log += "stage:" + press.target.name() + " "; });
+    scene.onStage(Pointer::down,
+                  [&](const stage::PointerEvent& press) { log += "stage:" + press.target.name() + " "; });
     scene.onClick(hand, [&] { log += "click "; });
     play.tap("hand");
     EXPECT_EQ(std::exchange(log, ""), "hand stage:hand click ");
@@ -119,9 +120,9 @@ TEST_F(Stage, TweensFollowTheirEasingToAnExactEnd) {
     const struct {
         Ease ease;
         double atAQuarter;
-    } curves[] = {{Ease::linear, 0.25},        {Ease::quadIn, 0.0625},     {Ease::quadOut, 0.4375},
-                  {Ease::quadInOut, 0.125},    {Ease::strongIn, 0.000977}, {Ease::strongOut, 0.762695},
-                  {Ease::strongInOut, 0.015625}, {Ease::backIn, -0.064137}, {Ease::backOut, 0.817410}};
+    } curves[] = {{Ease::linear, 0.25},          {Ease::quadIn, 0.0625},     {Ease::quadOut, 0.4375},
+                  {Ease::quadInOut, 0.125},      {Ease::strongIn, 0.000977}, {Ease::strongOut, 0.762695},
+                  {Ease::strongInOut, 0.015625}, {Ease::backIn, -0.064137},  {Ease::backOut, 0.817410}};
     for (const auto& [ease, atAQuarter] : curves) {
         knob.setX(0);
         knob.setRotation(0);

@@ -42,7 +42,8 @@ public:
     explicit Stopwatch(platform::Video& video)
         : video_(video),
           marker_(video.createTarget({1, 1})),
-          quad_(video.createTexture({SCREEN, std::vector<std::uint8_t>(std::size_t{4} * SCREEN.width * SCREEN.height, 128)})) {}
+          quad_(video.createTexture(
+              {SCREEN, std::vector<std::uint8_t>(std::size_t{4} * SCREEN.width * SCREEN.height, 128)})) {}
 
     double time(const auto& drawing) {
         return millisecondsOf([&] {
@@ -152,9 +153,8 @@ void measureLevel(int level, bool viewByView) {
     test::Walkthrough::of(level)(play);
 
     // A view that is passed through shows only what is flying over it.
-    const auto worst = std::ranges::max_element(sampler.views, {}, [](const auto& view) {
-        return view.second.frames.size() < 8 ? 0 : view.second.ratio();
-    });
+    const auto worst = std::ranges::max_element(
+        sampler.views, {}, [](const auto& view) { return view.second.frames.size() < 8 ? 0 : view.second.ratio(); });
     std::printf("%5d  ", level);
     printView(worst->first, worst->second);
     std::printf(" %6.0f %6.0f %6.2f %7.0f %7.0f\n", start, decoding, start / decoding, logic, sampler.heap);
@@ -214,8 +214,12 @@ int main(int argc, char** argv) {
         if (wanted && test::Walkthrough::of(level)) levels.push_back(level);
     }
 
-    std::printf("                                 median frame, ms      screens drawn   still   first frame, ms     logic,    heap\n");
-    std::printf("level  worst view                frame  floor  ratio   median  whole  ticks  level decode  ratio  x real      MB\n");
+    std::printf(
+        "                                 median frame, ms      screens drawn   still   first frame, ms     logic,    "
+        "heap\n");
+    std::printf(
+        "level  worst view                frame  floor  ratio   median  whole  ticks  level decode  ratio  x real      "
+        "MB\n");
     for (const int level : levels) measureLevel(level, !chosen.empty());
     if (!chosen.empty()) return 0;
     measureStillScreen();
