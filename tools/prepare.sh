@@ -8,7 +8,7 @@ PACKAGES=(
     libwebp-dev libzip-dev libpugixml-dev nlohmann-json3-dev
     librsvg2-dev libharfbuzz-dev libvorbis-dev csound fonts-vollkorn # baking
     libgl1 libegl1 libegl-mesa0 libgl1-mesa-dri                      # OpenGL, with a display or without
-    libgtest-dev libgmock-dev
+    libgtest-dev libgmock-dev libx11-dev
 )
 
 # Installs those of the given Debian packages that are missing.

@@ -92,7 +92,9 @@ void Driver::level(int number) {
 }
 
 void Driver::send(Kind kind) {
-    stage().handle({kind, pointer_.x, pointer_.y});
+    const platform::Input input{kind, pointer_.x, pointer_.y};
+    if (onInput) onInput(input);
+    stage().handle(input);
     ticks(1);
 }
 

@@ -57,6 +57,9 @@ public:
     FakeSystem system;
     FakeAudio audio;
 
+    /// Hears each event before the game does.
+    std::function<void(const platform::Input&)> onInput;
+
     /// Starts a level, locked or not.
     void level(int number);
 
