@@ -3,6 +3,8 @@
 #include "stage/Stage.h"
 #include "tessark/Model.h"
 #include "tessark/controls/View.h"
+#include "tessark/ui/Inventory.h"
+#include "tessark/ui/InventoryItem.h"
 
 namespace test {
 
@@ -54,16 +56,18 @@ void Player::look(const std::string& caption) {
     std::filesystem::create_directories(album);
     ++shots_;
 
-    // Items and coins on their way to the inventory would pass for things in the room.
-    std::vector<stage::Node*> flying;
+    // Things on their way to the inventory would pass for things in the room, so the picture shows them arrived.
+    std::vector<std::pair<stage::Node*, Point>> flying;
     if (const stage::Node* inventory = find("Inventory")) {
         for (stage::Node* part : inventory->children()) {
-            if (part->visible() && part->x() < 100 && stage::isTweening(*part)) flying.push_back(part);
+            const auto* held = dynamic_cast<tessark::InventoryItem*>(part);
+            if (!held && part->name() != "coin1") continue;
+            flying.emplace_back(part, part->position());
+            part->moveTo(held ? tessark::Inventory::slotCentre(held->slot) : Point{0, -100});
         }
     }
-    for (stage::Node* part : flying) part->hide();
     shot(album / ((shots_ < 10 ? "0" : "") + std::to_string(shots_) + "-" + caption + ".png"));
-    for (stage::Node* part : flying) part->show();
+    for (const auto& [part, place] : flying) part->moveTo(place);
 }
 
 std::string Player::view() {

@@ -52,6 +52,8 @@ public:
     /// The lowest slot that holds an item of that type, or -1.
     int getItemPosition(const std::string& type) const;
 
+    static stage::Point slotCentre(int slot);
+
     /// Hides the selection's highlight.
     void clearBGs();
 
@@ -59,8 +61,6 @@ public:
     void addBlocker(Node& blocker, Node& selector, int slot = 0);
 
 private:
-    static stage::Point slotCentre(int slot);
-
     InventoryItem* put(const std::string& type, stage::Point from, bool instant);
     void itemLanded(InventoryItem* item);
     void itemTapped(InventoryItem* item);
