@@ -8,6 +8,7 @@
 #include "tessark/effects/leaves6/Leaf6.h"
 #include "tessark/effects/papers/Paper.h"
 #include "tessark/rooms/Room1.h"
+#include "tessark/rooms/Room2.h"
 
 namespace tessark {
 
@@ -22,6 +23,7 @@ void registerClasses(stage::Registry& classes) {
     classes.add<Paper>("Paper");
 
     Room1::registerClasses(classes);
+    Room2::registerClasses(classes);
 }
 
 }  // namespace tessark
