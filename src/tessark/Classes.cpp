@@ -9,6 +9,7 @@
 #include "tessark/effects/papers/Paper.h"
 #include "tessark/rooms/Room1.h"
 #include "tessark/rooms/Room2.h"
+#include "tessark/rooms/Room5.h"
 
 namespace tessark {
 
@@ -24,6 +25,7 @@ void registerClasses(stage::Registry& classes) {
 
     Room1::registerClasses(classes);
     Room2::registerClasses(classes);
+    Room5::registerClasses(classes);
 }
 
 }  // namespace tessark
