@@ -10,6 +10,7 @@
 #include "tessark/rooms/Room1.h"
 #include "tessark/rooms/Room2.h"
 #include "tessark/rooms/Room5.h"
+#include "tessark/rooms/Room6.h"
 
 namespace tessark {
 
@@ -26,6 +27,7 @@ void registerClasses(stage::Registry& classes) {
     Room1::registerClasses(classes);
     Room2::registerClasses(classes);
     Room5::registerClasses(classes);
+    Room6::registerClasses(classes);
 }
 
 }  // namespace tessark
