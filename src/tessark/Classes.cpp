@@ -11,6 +11,7 @@
 #include "tessark/rooms/Room2.h"
 #include "tessark/rooms/Room5.h"
 #include "tessark/rooms/Room6.h"
+#include "tessark/rooms/Room3.h"
 
 namespace tessark {
 
@@ -28,6 +29,7 @@ void registerClasses(stage::Registry& classes) {
     Room2::registerClasses(classes);
     Room5::registerClasses(classes);
     Room6::registerClasses(classes);
+    Room3::registerClasses(classes);
 }
 
 }  // namespace tessark
