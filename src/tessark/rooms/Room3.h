@@ -34,6 +34,7 @@ public:
     Clip& post2_open = child("post2_open");
     Clip& post3_open = child("post3_open");
     Clip& safe_unlocked = child("safe_unlocked");
+    Clip& key = child("safe_unlocked.key");
     Clip& envelope = child("envelope");
     Clip& coin1 = child("coin1");
     Clip& coin2 = child("coin2");

@@ -47,7 +47,7 @@ void CloseupRoom3_4::postUnlockPuzzleComplete() {
     hide(lockPzl);
     Animation::fadeOut(secret_comp_closed, "MetalHatch");
     show(scene().safe_unlocked);
-    placeItem(post3.btn, "room3Key", {959, 460}, {&key});
+    placeItem(post3.btn, "room3Key", {959, 460}, {&key, &scene().key});
 }
 
 }  // namespace tessark::room3

@@ -17,7 +17,8 @@ Colour colourAt(int wheelPos1, int wheelPos2) {
 WheelPuzzle::WheelPuzzle(View& postBoxes)
     : View("Room3WheelPuzzle"),
       wheel1{child("b1"), child("wheel1"), postBoxes.child("wheel1"), scene().child("wheel1"), 72},
-      wheel2{child("b2"), child("wheel2"), postBoxes.child("wheel2"), scene().child("wheel2"), -72} {
+      wheel2{child("b2"), child("wheel2"), postBoxes.child("wheel2"), scene().child("wheel2"), -72},
+      shutters{&child("shutter"), &postBoxes.child("shutter"), &scene().child("shutter")} {
     for (Wheel* wheel : {&wheel1, &wheel2}) onPress(wheel->btn, &WheelPuzzle::wheelPressed, wheel);
 }
 
@@ -45,6 +46,7 @@ void WheelPuzzle::denyRotation(Clip& disc) {
 
 void WheelPuzzle::rotateWheel(Wheel& wheel) {
     sound("ScrewSwitches");
+    for (Node* shutter : shutters) tween(*shutter, 0.2).alpha(0);
     const double angle = wheel.disc.rotation() + wheel.step;
     tween(wheel.disc, 0.5).rotation(angle).ease(Ease::backOut).then(&WheelPuzzle::cameToRest);
     wheel.inCloseup.setRotation(angle);

@@ -27,6 +27,7 @@ private:
     void cameToRest() { moving = false; }
 
     Wheel wheel1, wheel2;
+    const Nodes shutters;  ///< over the gate, in each view, until a wheel first turns
     Clip& plasma_light = child("plasma_light");
 
     bool powered = false;
