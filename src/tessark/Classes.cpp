@@ -12,6 +12,7 @@
 #include "tessark/rooms/Room5.h"
 #include "tessark/rooms/Room6.h"
 #include "tessark/rooms/Room3.h"
+#include "tessark/rooms/Room7.h"
 
 namespace tessark {
 
@@ -30,6 +31,7 @@ void registerClasses(stage::Registry& classes) {
     Room5::registerClasses(classes);
     Room6::registerClasses(classes);
     Room3::registerClasses(classes);
+    Room7::registerClasses(classes);
 }
 
 }  // namespace tessark

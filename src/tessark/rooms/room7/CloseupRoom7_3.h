@@ -1,0 +1,31 @@
+#pragma once
+
+#include "tessark/Closeup.h"
+#include "tessark/rooms/room7/DeskCloseup.h"
+#include "tessark/rooms/room7/LibraryCloseup.h"
+#include "tessark/rooms/room7/ReadingCorner.h"
+
+namespace tessark::room7 {
+
+/// The study, which leads on to the library, the desk and the reading corner, and shows them as they were left.
+class CloseupRoom7_3 : public Closeup {
+public:
+    CloseupRoom7_3() : Closeup("CloseupRoom7_3") {
+        onPress(child("library_btn"), [this] { openInner(libraryCloseup); });
+        onPress(child("desk_btn"), [this] { openInner(deskCloseup); });
+        onPress(child("reading_btn"), [this] { openInner(readingCorner); });
+    }
+
+    Clip& drawer_open = child("drawer_open");
+    Clip& library_closed = child("library_closed");
+    Clip& special_object1 = child("special_object1");
+    Clip& dial_installed = child("dial_installed");
+    Clip& safe_closed = child("safe_closed");
+    Clip& special_object2 = child("special_object2");
+
+    LibraryCloseup& libraryCloseup = addInner<LibraryCloseup>(*this);
+    DeskCloseup& deskCloseup = addInner<DeskCloseup>(*this);
+    ReadingCorner& readingCorner = addInner<ReadingCorner>();
+};
+
+}  // namespace tessark::room7

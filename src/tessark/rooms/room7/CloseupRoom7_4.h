@@ -1,0 +1,26 @@
+#pragma once
+
+#include "tessark/Closeup.h"
+#include "tessark/rooms/room7/ExitPuzzle.h"
+
+namespace tessark::room7 {
+
+/// The door to the roof.
+class CloseupRoom7_4 : public Closeup {
+public:
+    CloseupRoom7_4();
+
+    /// The lever is down.
+    void unlockComplete();
+
+    ExitPuzzle& exitPuzzle = addInner<ExitPuzzle>(*this);
+
+private:
+    void openDoor();
+
+    Clip& door_btn = child("door_btn");
+    Clip& door_closed = child("door_closed");
+    Clip& door_open = child("door_open");
+};
+
+}  // namespace tessark::room7
