@@ -196,6 +196,20 @@ TEST(Level2, PosterPeelsWithTheDragAndFallsBack) {
     EXPECT_EQ(play.frame("animation"), 30) << "caught as it falls, it stays in the hand";
 }
 
+TEST(Level2, PapersBlowThroughTheSceneButWaitBehindACloseup) {
+    Player play(2);
+    const stage::Node& paper = play.get("paper1");
+    play.waitUntil([&] { return paper.visible() && paper.x() > 300; });
+    play.open(4);
+    const double frozenAt = paper.x();
+    play.wait(1);
+    EXPECT_FALSE(paper.visible());
+    EXPECT_EQ(paper.x(), frozenAt);
+    play.back();
+    play.ticks(2);
+    EXPECT_GT(paper.x(), frozenAt);
+}
+
 TEST(Level2, ForgivesAnImpatientPlayer) {
     Player play(2);
 
