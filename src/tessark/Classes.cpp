@@ -13,6 +13,7 @@
 #include "tessark/rooms/Room6.h"
 #include "tessark/rooms/Room3.h"
 #include "tessark/rooms/Room7.h"
+#include "tessark/rooms/Room8.h"
 
 namespace tessark {
 
@@ -32,6 +33,7 @@ void registerClasses(stage::Registry& classes) {
     Room6::registerClasses(classes);
     Room3::registerClasses(classes);
     Room7::registerClasses(classes);
+    Room8::registerClasses(classes);
 }
 
 }  // namespace tessark

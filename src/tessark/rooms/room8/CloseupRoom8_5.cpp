@@ -1,0 +1,44 @@
+#include "tessark/rooms/room8/CloseupRoom8_5.h"
+
+#include "tessark/Animation.h"
+#include "tessark/rooms/Room8.h"
+#include "tessark/rooms/room8/ToolBoxLock.h"
+
+namespace tessark::room8 {
+
+CloseupRoom8_5::CloseupRoom8_5() : Closeup("CloseupRoom8_5") {}
+
+void CloseupRoom8_5::lightUp() {
+    show(child("lights_on"), child("sign"), door_closed, puzzle_frame);
+    onPress(locker_btn, &CloseupRoom8_5::showLock);
+}
+
+void CloseupRoom8_5::showLock() {
+    if (!lockPuzzle) lockPuzzle = &make<ToolBoxLock>(*this);
+    addChild(*lockPuzzle);
+}
+
+bool CloseupRoom8_5::hidePuzzles() {
+    if (!lockPuzzle || !lockPuzzle->parent()) return false;
+    lockPuzzle->removeFromParent();
+    return true;
+}
+
+void CloseupRoom8_5::puzzleComplete() {
+    Room8& room = *Room8::_instance;
+    hidePuzzles();
+    sound("MetalHatch2");
+    Animation::fadeOut(door_closed);
+    hide(puzzle_frame, room.cabinet_closed_vis);
+    show(petrol_tube, rope, room.petrol_tube, room.rope);
+    nextPress(locker_btn, &CloseupRoom8_5::takeTube);
+}
+
+void CloseupRoom8_5::takeTube() {
+    Room8& room = *Room8::_instance;
+    if (!giveItem("Room8Tube", {719, 380})) return;
+    hide(petrol_tube, room.petrol_tube);
+    placeItem(locker_btn, "Room8Rope", {708, 483}, {&rope, &room.rope});
+}
+
+}  // namespace tessark::room8

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "tessark/rooms/room8/SyncPuzzle.h"
+
+namespace tessark::room8 {
+
+/// Inside the container: a coin, the star key, and the map behind the sync panel.
+class ContainerCloseup : public View {
+public:
+    ContainerCloseup();
+
+    void syncPuzzleComplete();
+
+    SyncPuzzle& syncPzl = addInner<SyncPuzzle>(*this);
+
+private:
+    void unrollMap();
+
+    Clip& sync_btn = child("sync_btn");
+    bool compartmentOpen = false;
+};
+
+}  // namespace tessark::room8
