@@ -9,9 +9,10 @@
 #include "tessark/effects/papers/Paper.h"
 #include "tessark/rooms/Room1.h"
 #include "tessark/rooms/Room2.h"
+#include "tessark/rooms/Room3.h"
+#include "tessark/rooms/Room4.h"
 #include "tessark/rooms/Room5.h"
 #include "tessark/rooms/Room6.h"
-#include "tessark/rooms/Room3.h"
 #include "tessark/rooms/Room7.h"
 #include "tessark/rooms/Room8.h"
 
@@ -29,9 +30,10 @@ void registerClasses(stage::Registry& classes) {
 
     Room1::registerClasses(classes);
     Room2::registerClasses(classes);
+    Room3::registerClasses(classes);
+    Room4::registerClasses(classes);
     Room5::registerClasses(classes);
     Room6::registerClasses(classes);
-    Room3::registerClasses(classes);
     Room7::registerClasses(classes);
     Room8::registerClasses(classes);
 }
