@@ -49,6 +49,8 @@ bool Draw::operator==(const Draw& other) const {
 }
 
 void Brush::draw(Draw::Source source, Rect area, std::uint32_t tint) const {
+    // Views keep things at alpha 0.01 to have them unseen and still take presses.
+    if (alpha <= 0.01) return;
     Draw made{std::move(source), area, matrix, clip, alpha, tint, blend};
     if (!made.bounds().empty()) list->push_back(std::move(made));
 }

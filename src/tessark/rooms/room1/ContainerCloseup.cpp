@@ -52,6 +52,10 @@ void ContainerCloseup::drain() {
     if (!mudCleared()) return;
     offPress(container_btn);
     Animation::fadeOut(lever_off, "Water");
+    for (Clip* fitted : {&corner().pipe, &scene().pipe2}) {
+        hide(fitted->child("lever_off"));
+        show(fitted->child("lever_on"));
+    }
     show(water_draining);
     water_draining.setAlpha(0);
     tween(water_draining, 1.5).alpha(1);
