@@ -8,6 +8,7 @@
 #include "tessark/effects/leaves6/Leaf6.h"
 #include "tessark/effects/papers/Paper.h"
 #include "tessark/rooms/Room1.h"
+#include "tessark/rooms/Room14.h"
 #include "tessark/rooms/Room2.h"
 #include "tessark/rooms/Room3.h"
 #include "tessark/rooms/Room4.h"
@@ -36,6 +37,7 @@ void registerClasses(stage::Registry& classes) {
     Room6::registerClasses(classes);
     Room7::registerClasses(classes);
     Room8::registerClasses(classes);
+    Room14::registerClasses(classes);
 }
 
 }  // namespace tessark

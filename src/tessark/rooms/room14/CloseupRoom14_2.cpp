@@ -1,0 +1,26 @@
+#include "tessark/rooms/room14/CloseupRoom14_2.h"
+
+#include "tessark/rooms/Room14.h"
+
+namespace tessark::room14 {
+
+CloseupRoom14_2::CloseupRoom14_2() : Closeup("CloseupRoom14_2") {
+    onPress(box_btn, [this] { openInner(mechPuzzle); });
+    onPress(letters_btn, [this] { openInner(lettersPopup); });
+    placeCoin(coin1_btn, {456, 152}, {&coin1});
+}
+
+void CloseupRoom14_2::openBox() {
+    sound("SmallMetalCover");
+    hide(mechPuzzle, mech_puzzle, box_cover_closed, Room14::_instance->box_cover);
+    nextPress(box_btn, &CloseupRoom14_2::takeWrench);
+}
+
+void CloseupRoom14_2::takeWrench() {
+    if (!giveItem("Room14Wrench", {591, 471})) return;
+    Room14& room = *Room14::_instance;
+    hide(wrench, room.wrench);
+    placeItem(box_btn, "Room14Tweezers", {562, 499}, {&tweezers, &room.tweezers});
+}
+
+}  // namespace tessark::room14
