@@ -97,8 +97,8 @@ void loadMachine(Player& play) {
 void setSlider(Player& play, const std::string& slider, double x) {
     play.grab(slider);
     const stage::Node& part = play.get(slider);
-    for (int move = 0; move < 80 && std::abs(x - part.x()) > 2; ++move) {
-        play.move(play.pointer() + Point{x > part.x() ? 3.0 : -3.0, 0});
+    for (int move = 0; move < 200 && std::abs(x - part.x()) > 2; ++move) {
+        play.move(play.pointer() + Point{x > part.x() ? 1.0 : -1.0, 0});  // at 4:3, less than a unit
     }
     play.release();
     play.wait(0.3);

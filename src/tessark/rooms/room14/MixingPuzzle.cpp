@@ -95,7 +95,7 @@ void MixingPuzzle::startSliderDrag(int index) {
 void MixingPuzzle::updateDrag() {
     if (!dragging) return;
     const double way = std::trunc(mouseX() - referenceX);
-    referenceX = mouseX();
+    referenceX += way;  // the fraction is kept, or a slow drag on a large screen would go nowhere
 
     // A slider stays a step away from its neighbours.
     const double lowest = sliderIndex == 0 ? SCALE.first : sliders[sliderIndex - 1]->x() + SCALE.spacing;
