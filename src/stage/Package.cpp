@@ -120,6 +120,7 @@ std::vector<std::shared_ptr<const Image>> Package::takeNewImages() {
     }
     usesTaken_ = uses_;
     std::vector<std::shared_ptr<const Image>> fresh;
+    fresh.reserve(byAge.size());
     for (auto& [since, image] : byAge) fresh.push_back(std::move(image));
     return fresh;
 }

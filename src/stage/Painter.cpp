@@ -55,6 +55,7 @@ std::size_t bytesOf(const Texture* texture) {
 }
 
 void recolour(platform::Pixels& pixels, const ColourMatrix& colours) {
+    const auto toByte = [](double value) { return static_cast<std::uint8_t>(std::lrint(value)); };
     for (std::size_t i = 0; i < pixels.rgba.size(); i += 4) {
         std::uint8_t* pixel = &pixels.rgba[i];
         const double plain = pixel[3] == 0 ? 0 : 255.0 / pixel[3];
@@ -63,9 +64,8 @@ void recolour(platform::Pixels& pixels, const ColourMatrix& colours) {
             return std::clamp(row[0] * red + row[1] * green + row[2] * blue + row[3] * alpha + row[4], 0.0, 255.0);
         };
         const double newAlpha = mix(colours[3]);
-        for (std::size_t c = 0; c < 3; ++c)
-            pixel[c] = static_cast<std::uint8_t>(mix(colours[c]) * newAlpha / 255 + 0.5);
-        pixel[3] = static_cast<std::uint8_t>(newAlpha + 0.5);
+        for (std::size_t c = 0; c < 3; ++c) pixel[c] = toByte(mix(colours[c]) * newAlpha / 255);
+        pixel[3] = toByte(newAlpha);
     }
 }
 

@@ -54,11 +54,11 @@ Inventory::~Inventory() {
 // Items
 
 Point Inventory::slotCentre(int slot) {
-    return Point(slotStartX, slotStartY + slotHeight * slot);
+    return {slotStartX, slotStartY + 1.0 * slotHeight * slot};
 }
 
 InventoryItem* Inventory::addItem(const std::string& type, int x, int y, bool instant) {
-    return _instance->put(type, Point(x + ScaleManager::baseAdjust, y), instant);
+    return _instance->put(type, {1.0 * x + ScaleManager::baseAdjust, 1.0 * y}, instant);
 }
 
 /// `from` is a place on the stage.
@@ -165,7 +165,7 @@ bool Inventory::combine(const InventoryItem& selected, const InventoryItem& tapp
 void Inventory::collectCoin(int x, int y) {
     ++Model::collectedCoinsInLevel;
     FXSounds::doPlay("CollectCoin", 0, 0, 0.4);
-    _instance->flyCoin(Point(x + COIN_ADJUST, y));
+    _instance->flyCoin({1.0 * x + COIN_ADJUST, 1.0 * y});
 }
 
 void Inventory::flyCoin(Point from) {
