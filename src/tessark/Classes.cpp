@@ -9,6 +9,7 @@
 #include "tessark/effects/papers/Paper.h"
 #include "tessark/rooms/Room1.h"
 #include "tessark/rooms/Room14.h"
+#include "tessark/rooms/Room15.h"
 #include "tessark/rooms/Room2.h"
 #include "tessark/rooms/Room3.h"
 #include "tessark/rooms/Room4.h"
@@ -38,6 +39,7 @@ void registerClasses(stage::Registry& classes) {
     Room7::registerClasses(classes);
     Room8::registerClasses(classes);
     Room14::registerClasses(classes);
+    Room15::registerClasses(classes);
 }
 
 }  // namespace tessark

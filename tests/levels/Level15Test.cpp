@@ -1,0 +1,171 @@
+#include "support/Walkthrough.h"
+
+namespace test {
+namespace {
+
+void gatherEverything(Player& play) {
+    play.open(6);
+    play.tap("key_btn");
+    play.tap("weight_btn");
+    play.back();
+    play.open(2);
+    play.tap("weight_btn");
+    play.tap("unlock_btn");
+    for (int turn : {2, 2, 3, -2, 1}) {
+        play.tap("btn" + std::to_string(std::abs(turn)));
+        play.tap(turn > 0 ? "btnRight" : "btnLeft");
+        play.wait(0.6);
+    }
+    play.wait(0.8);
+    play.look("box-open");
+    play.tap("unlock_btn");
+    play.tap("unlock_btn");
+    play.back();
+}
+
+void playRound(Player& play, const std::string& lights) {
+    play.tap("startButton");
+    play.wait(1.2 * lights.size() + 0.1);
+    for (char light : lights) play.tap(std::string("light") + light);
+    play.wait(1.3);
+}
+
+void fitBulbs(Player& play) {
+    play.open(1);
+    play.tap("light_btn");
+    play.tap("lights_puzzle_btn");
+    play.use("Room15Bulbs", "fuseBtn");
+}
+
+void raiseTelescope(Player& play) {
+    play.tap("crane_btn");
+    for (const char* weight : {"Room15WSmall1", "Room15WBig", "Room15WSmall2"}) play.use(weight, "weights_btn");
+    play.tap("metal_btn");
+    EXPECT_FALSE(play.holds("Room15Iron"));
+    play.wait(3.6);
+    play.look("lifted");
+    play.tap("metal_btn");
+}
+
+void readSignals(Player& play) {
+    play.tap("telescope_btn");
+    for (Point way : {Point{-170, 140}, {-215, 210}, {290, 120}}) {
+        for (int half = 0; half < 2; ++half) play.drag("dragArea", way.x * 0.999, way.y * 0.999);
+        play.wait(1);
+        play.look("signal");
+    }
+}
+
+void solveShaft(Player& play) {
+    play.open(5);
+    const struct {
+        int steps;
+        const char* block;
+        double way;
+    } moves[] = {{2, "item3", 90},  {-2, "item1", 90}, {0, "item3", -90}, {1, "item2", 90},
+                 {1, "item1", -90}, {-2, "item1", 90}, {1, "item3", 90}};
+    for (const auto& [steps, block, way] : moves) {
+        if (steps != 0) play.drag("carriage", 0, 121 * steps);
+        play.wait(0.5);
+        play.drag(block, way, 0);
+    }
+    play.wait(0.6);
+}
+
+void turnKey(Player& play) {
+    play.open(3);
+    play.use("Room15Key", "key_btn");
+    play.tap("key_btn");
+}
+
+/// Turns a grip of the compass in ever smaller steps until a part stands at that angle.
+void turnUntil(Player& play, const char* grip, const char* part, double angle) {
+    const auto left = [&] { return stage::wrapDegrees(angle - play.get(part).rotation()); };
+    play.grabRim(grip, "ic");
+    for (int i = 0; i < 60 && std::abs(left()) > 0.5; ++i) play.circle("ic", left() / 2);
+    play.release();
+}
+
+void castOff(Player& play) {
+    play.open(4);
+    play.tap("lever_btn");
+    play.use("Room15Iron", "rope_btn");
+    play.tap("lever_btn");
+    play.tap("compass_btn");
+    play.grabRim("slider_btn", "Room15CompassPuzzle.slider");
+    for (int i = 0; i < 40 && play.get("band3").y() < 115; ++i) play.circle("Room15CompassPuzzle.slider", 2);
+    play.release();
+    turnUntil(play, "Room15CompassPuzzle.b1", "large_wheel", 74);
+    turnUntil(play, "Room15CompassPuzzle.b2", "w1", 180);
+    play.wait(0.6);
+    play.back();
+    play.look("course-set");
+    EXPECT_EQ(play.status().roomState, "play");
+    play.tap("lever_btn");
+}
+
+const Walkthrough walkthrough(15, [](Player& play) {
+    gatherEverything(play);
+    fitBulbs(play);
+    for (const char* round : {"1837", "26154", "734518", "6518743"}) playRound(play, round);
+    play.wait(14);
+    play.look("lights-on");
+    raiseTelescope(play);
+    readSignals(play);
+    play.backToScene();
+    solveShaft(play);
+    turnKey(play);
+    play.drag("lever", 0, 200);
+    play.wait(8.3);
+    play.look("moored");
+    castOff(play);
+});
+
+TEST(Level15, AMissPutsOutEveryFuse) {
+    Player play(15);
+    gatherEverything(play);
+    fitBulbs(play);
+    playRound(play, "1837");
+    EXPECT_TRUE(play.shown("fuse1.lightOn"));
+    playRound(play, "26155");
+    EXPECT_FALSE(play.shown("fuse1.lightOn"));
+    playRound(play, "1837");
+    EXPECT_TRUE(play.shown("fuse1.lightOn"));
+}
+
+TEST(Level15, AnImpatientPlayerCallsTheAirshipOnceAndFliesHome) {
+    Player play(15);
+    gatherEverything(play);
+    play.open(1);
+    raiseTelescope(play);
+    play.backToScene();
+    turnKey(play);
+    play.drag("lever", 0, 200);
+    play.wait(1);
+    EXPECT_EQ(play.get("lever").y(), 123) << "the shaft is not coupled yet";
+    play.back();
+    solveShaft(play);
+
+    play.open(3);
+    play.sounds();
+    play.drag("lever", 0, 200);
+    play.tap("lever");
+    play.back();
+    play.open(6);
+    play.lookAtOptions(1);
+    EXPECT_EQ(play.status().closeup, 5) << "the lever closes no view but its own";
+    play.back();
+    EXPECT_FALSE(play.shown("closeup_btn_4"));
+    play.wait(8);
+    EXPECT_THAT(play.sounds(), Contains("Train").Times(1));
+
+    castOff(play);
+    play.tap("lever_btn");
+    play.expectCompleted(15, 0);
+    play.tap("EndScreen.backBtn");
+    play.wait(1);
+    EXPECT_EQ(play.status().screen, "MainMenu");
+}
+
+}  // namespace
+}  // namespace test
