@@ -8,6 +8,7 @@
 #include "tessark/effects/leaves6/Leaf6.h"
 #include "tessark/effects/papers/Paper.h"
 #include "tessark/rooms/Room1.h"
+#include "tessark/rooms/Room12.h"
 #include "tessark/rooms/Room14.h"
 #include "tessark/rooms/Room15.h"
 #include "tessark/rooms/Room2.h"
@@ -40,6 +41,7 @@ void registerClasses(stage::Registry& classes) {
     Room8::registerClasses(classes);
     Room14::registerClasses(classes);
     Room15::registerClasses(classes);
+    Room12::registerClasses(classes);
 }
 
 }  // namespace tessark

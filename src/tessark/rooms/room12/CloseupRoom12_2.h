@@ -1,0 +1,51 @@
+#pragma once
+
+#include "tessark/Animation.h"
+#include "tessark/controls/Slide.h"
+#include "tessark/rooms/Room12.h"
+
+namespace tessark::room12 {
+
+/// The lift. The hatch's handle lies behind its gate, and its lever is the way out once the cogs turn.
+class CloseupRoom12_2 : public Closeup {
+public:
+    CloseupRoom12_2() : Closeup("CloseupRoom12_2") {
+        gate.sounds("Click").onMove(&CloseupRoom12_2::checkCurtainPosition).arm();
+        placeItem(handle_btn, "Room12Handle", {637, 514}, {&child("handle"), &handle_btn, &scene().lift_handle});
+    }
+
+private:
+    void checkCurtainPosition() {
+        if (door.x() >= 250) return;
+        sound("MetalMove");
+        gate.finish();
+        tween(door, 1).x(150);
+        show(handle_btn);
+        onPress(switchBtn, &CloseupRoom12_2::moveSwitch);
+    }
+
+    void moveSwitch() {
+        sound("LeverPulled", 0.6);
+        Animation::fadeOut(lever_off);
+        offPress(switchBtn);
+        after(1, &CloseupRoom12_2::checkSwitch);
+    }
+
+    void checkSwitch() {
+        sound("LeverPulled", 0.6);
+        if (scene().hasSteam && scene().hasBelt) {
+            scene().roomReady();
+        } else {
+            Animation::fadeIn(lever_off);
+            onPress(switchBtn, &CloseupRoom12_2::moveSwitch);
+        }
+    }
+
+    Clip& door = child("door");
+    Clip& handle_btn = child("handle_btn");
+    Clip& switchBtn = child("switchBtn");
+    Clip& lever_off = child("lever_off");
+    Slide gate{*this, door, {115, 58, 295, 0}};
+};
+
+}  // namespace tessark::room12

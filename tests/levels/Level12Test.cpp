@@ -1,0 +1,208 @@
+#include "support/Walkthrough.h"
+
+namespace test {
+namespace {
+
+void openLift(Player& play) {
+    play.open(2);
+    play.drag("CloseupRoom12_2.door", -200, 0);
+    play.wait(1);
+}
+
+void gatherTools(Player& play) {
+    play.open(3);
+    play.tap("bucket_btn");
+    play.tap("CloseupRoom12_3.coin");
+    play.back();
+    openLift(play);
+    play.look("lift-open");
+    play.tap("handle_btn");
+    play.back();
+    play.open(1);
+    play.tap("CloseupRoom12_1.casting_tool");
+    play.tap("CloseupRoom12_1.coin");
+    play.wait(0.7);
+}
+
+void swingPole(Player& play, int holder, double angle) {
+    const std::string pole = "holder" + std::to_string(holder) + ".pole";
+    play.grab(pole + ".grip");
+    for (int move = 0; move < 200 && std::abs(angle - play.get(pole).rotation()) > 0.3; ++move) {
+        play.circle(pole, angle > play.get(pole).rotation() ? 0.4 : -0.4);
+    }
+    play.release();
+}
+
+void unlockFurnace(Player& play) {
+    // The sockets meet poles that are set by hand in one move only if the wheel comes at them briskly.
+    for (int attempt = 0; attempt < 4 && play.shown("CastDoorPuzzle"); ++attempt) {
+        if (attempt > 0) {
+            play.tap("CastDoorPuzzle.btn");
+            play.wait(0.3);
+        }
+        for (int holder = 0; const double angle : {-10, 0, -5, 15}) swingPole(play, ++holder, angle);
+        play.turn("CastDoorPuzzle.wheel", -130);
+        play.wait(0.3);
+        play.look("poles-in");
+        play.wait(1);
+    }
+}
+
+void setMould(Player& play) {
+    constexpr struct {
+        int block, columns, rows;
+    } slides[] = {{1, 0, 2},  {3, 0, 1},  {5, 0, 2},  {6, 0, -2}, {3, 2, 0},  {7, 0, 1},  {3, 0, 2}, {6, 0, 2},
+                  {4, -3, 0}, {2, 0, -2}, {3, -2, 0}, {2, 3, 0},  {5, 0, -4}, {5, -1, 0}, {3, 0, 1}};
+    for (const auto& [block, columns, rows] : slides) {
+        play.wait(0.25);
+        play.drag("block" + std::to_string(block), columns * 125, rows * 125);
+    }
+}
+
+void castKey(Player& play) {
+    play.tap("furnace_btn");
+    play.wait(0.7);
+    play.look("furnace-lock");
+    unlockFurnace(play);
+    play.tap("furnace_btn");
+    setMould(play);
+    play.wait(1.2);
+    play.use("Room12Tool", "lavaBtn");
+    play.use("Room12ToolFull", "switchBtn");
+    play.tap("switchBtn");
+    play.wait(1);
+    play.look("pouring");
+    play.use("Room12Bucket", "furnace_btn");
+    play.wait(0.3);
+    play.look("cooled");
+    play.tap("furnace_btn");
+    play.back();
+}
+
+void enterJail(Player& play) {
+    gatherTools(play);
+    castKey(play);
+    play.open(4);
+    play.use("Room12ShapeKey", "hatch.btn");
+    play.use("Room12Handle", "hatch.btn");
+    play.look("wheel-on");
+    play.turn("hatch.wheel", 240);
+    play.wait(1.3);
+    play.open(4);
+    play.tap("JailCloseup.belt");
+    play.tap("JailCloseup.coin");
+    play.tap("cells_btn");
+}
+
+void solveCell(Player& play, int cell) {
+    constexpr std::pair<int, int> drags[2][4] = {{{1, 0}, {3, 6}, {3, 1}, {4, 4}}, {{2, 6}, {0, 2}, {2, 2}, {4, 2}}};
+    play.tap("unlock_btn" + std::to_string(cell));
+    play.look("cell-lock");
+    for (const auto& [slider, row] : drags[cell - 1]) {
+        const std::string path = "slider" + std::to_string(slider);
+        play.wait(0.3);
+        play.drag(path, 0, 58 + 90 * row - play.get(path).y());
+    }
+}
+
+const Walkthrough walkthrough(12, [](Player& play) {
+    enterJail(play);
+    for (const int cell : {1, 2}) {
+        solveCell(play, cell);
+        play.wait(0.5);
+        play.look("lamps");
+        play.wait(0.9);
+    }
+    play.look("cells-open");
+    play.tap("JailCloseup2.matches");
+    play.tap("JailCloseup2.wood");
+    play.back();
+    play.tap("stairs");
+    play.open(5);
+    play.use("Room12Belt", "beltBtn");
+    play.look("belted");
+    play.back();
+    play.open(3);
+    play.tap("stolve_btn");
+    play.use("Room12Wood", "stolve_btn");
+    play.use("Room12Matches", "stolve_btn");
+    play.wait(0.3);
+    play.look("lit");
+    play.tap("stolve_btn");
+    play.back();
+    play.open(2);
+    play.tap("switchBtn");
+});
+
+TEST(Level12, LeverSpringsBackWithoutPower) {
+    Player play(12);
+    openLift(play);
+    play.sounds();
+    play.tap("switchBtn");
+    play.tap("switchBtn");
+    play.wait(1.3);
+    EXPECT_THAT(play.sounds(), ElementsAre("LeverPulled", "LeverPulled"));
+    EXPECT_TRUE(play.shown("lever_off"));
+    EXPECT_EQ(play.status().roomState, "play");
+}
+
+TEST(Level12, OnePoleJamsTheWheelUntilTheReset) {
+    Player play(12);
+    play.open(1);
+    play.tap("furnace_btn");
+    play.turn("CastDoorPuzzle.wheel", 120);
+    const double jammed = play.get("CastDoorPuzzle.wheel").rotation();
+    EXPECT_NEAR(jammed, 152, 2);
+    play.turn("CastDoorPuzzle.wheel", -60);
+    EXPECT_EQ(play.get("CastDoorPuzzle.wheel").rotation(), jammed);
+    play.tap("CastDoorPuzzle.btn");
+    play.wait(1.2);
+    EXPECT_EQ(play.get("CastDoorPuzzle.wheel").rotation(), 118);
+}
+
+TEST(Level12, ForgivesAnImpatientFounder) {
+    Player play(12);
+    gatherTools(play);
+    play.use("Room12Tool", "lavaBtn");
+    play.use("Room12ToolFull", "switchBtn");
+    play.tap("switchBtn");
+    EXPECT_FALSE(play.shown("handle_on")) << "nothing is poured before the mould is set";
+
+    play.use("Room12Bucket", "furnace_btn");
+    unlockFurnace(play);
+    play.tap("furnace_btn");
+    for (const double way : {70, -150, 70, -150}) play.drag("block8", way, 0);
+    play.drag("block5", -250, 0);
+    play.wait(0.3);
+    EXPECT_EQ(play.get("block8").x(), 320) << "a block seized while it settles stays on the grid";
+    EXPECT_EQ(play.get("block5").x(), 695) << "the centre is fixed";
+
+    setMould(play);
+    play.backToScene();
+    play.lookAtOptions(1.2);
+    play.open(1);
+    play.use("Room12Bucket", "furnace_btn");
+    EXPECT_TRUE(play.holds("Room12Bucket"));
+    play.tap("switchBtn");
+    play.use("Room12Bucket", "furnace_btn");
+    play.tap("furnace_btn");
+    play.tap("furnace_btn");
+    play.wait(2);
+    EXPECT_FALSE(play.shown("cast_shape_hot"));
+    EXPECT_THAT(play.status().items, testing::UnorderedElementsAre("Room12ShapeKey", "Room12Handle"));
+}
+
+TEST(Level12, TheSolvedCellOpensEvenIfTheOtherLockIsShown) {
+    Player play(12);
+    enterJail(play);
+    solveCell(play, 1);
+    play.back();
+    play.tap("unlock_btn2");
+    EXPECT_EQ(play.get("target1").y(), 238);
+    play.wait(1.3);
+    EXPECT_FALSE(play.shown("JailCloseup2.door1"));
+    EXPECT_TRUE(play.shown("JailCloseup2.door2"));
+}
+
+}  // namespace
+}  // namespace test
