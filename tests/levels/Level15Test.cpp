@@ -3,6 +3,8 @@
 namespace test {
 namespace {
 
+constexpr const char* ROUNDS[] = {"1837", "26154", "734518", "6518743"};
+
 void gatherEverything(Player& play) {
     play.open(6);
     play.tap("key_btn");
@@ -50,7 +52,7 @@ void raiseTelescope(Player& play) {
 void readSignals(Player& play) {
     play.tap("telescope_btn");
     for (Point way : {Point{-170, 140}, {-215, 210}, {290, 120}}) {
-        for (int half = 0; half < 2; ++half) play.drag("dragArea", way.x * 0.999, way.y * 0.999);
+        for (int half = 0; half < 2; ++half) play.drag("dragArea", way.x, way.y);
         play.wait(1);
         play.look("signal");
     }
@@ -102,12 +104,14 @@ void castOff(Player& play) {
     play.look("course-set");
     EXPECT_EQ(play.status().roomState, "play");
     play.tap("lever_btn");
+    play.wait(1.5);
+    play.look("departure");
 }
 
 const Walkthrough walkthrough(15, [](Player& play) {
     gatherEverything(play);
     fitBulbs(play);
-    for (const char* round : {"1837", "26154", "734518", "6518743"}) playRound(play, round);
+    for (const char* round : ROUNDS) playRound(play, round);
     play.wait(14);
     play.look("lights-on");
     raiseTelescope(play);
@@ -131,6 +135,41 @@ TEST(Level15, AMissPutsOutEveryFuse) {
     EXPECT_FALSE(play.shown("fuse1.lightOn"));
     playRound(play, "1837");
     EXPECT_TRUE(play.shown("fuse1.lightOn"));
+}
+
+TEST(Level15, ShaftBlocksCrossOnlyPastHalfWayAndIntoAFreePlace) {
+    Player play(15);
+    play.open(5);
+    const struct {
+        const char* block;
+        double way, x;
+    } pushes[] = {{"item3", 90, 424}, {"item1", 40, 424}, {"item1", 70, 0}, {"item1", -50, 0}, {"item1", -80, 424}};
+    for (const auto& [block, way, x] : pushes) {
+        play.drag(block, way, 0);
+        EXPECT_EQ(play.get(block).x(), x) << block << " pushed by " << way;
+    }
+}
+
+TEST(Level15, BackingOutOfTheLightsStillSwitchesTheTelescopeOn) {
+    Player play(15);
+    gatherEverything(play);
+    play.open(1);
+    raiseTelescope(play);
+    play.tap("telescope_btn");
+    EXPECT_TRUE(play.shown("gray_cover"));
+    play.backToScene();
+
+    fitBulbs(play);
+    for (const char* round : ROUNDS) playRound(play, round);
+    play.back();
+    play.lookAtOptions(12);
+    play.open(1);
+    play.tap("crane_btn");
+    EXPECT_EQ(play.view(), "CloseupRoom15_1") << "the lights are still blinking";
+    play.wait(1.5);
+    play.tap("crane_btn");
+    play.tap("telescope_btn");
+    EXPECT_FALSE(play.shown("gray_cover"));
 }
 
 TEST(Level15, AnImpatientPlayerCallsTheAirshipOnceAndFliesHome) {
