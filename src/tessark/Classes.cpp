@@ -11,6 +11,7 @@
 #include "tessark/rooms/Room12.h"
 #include "tessark/rooms/Room14.h"
 #include "tessark/rooms/Room15.h"
+#include "tessark/rooms/Room13.h"
 #include "tessark/rooms/Room2.h"
 #include "tessark/rooms/Room3.h"
 #include "tessark/rooms/Room4.h"
@@ -42,6 +43,7 @@ void registerClasses(stage::Registry& classes) {
     Room14::registerClasses(classes);
     Room15::registerClasses(classes);
     Room12::registerClasses(classes);
+    Room13::registerClasses(classes);
 }
 
 }  // namespace tessark

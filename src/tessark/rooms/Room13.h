@@ -1,0 +1,44 @@
+#pragma once
+
+#include "tessark/controls/Miniature.h"
+#include "tessark/effects/SparkleManager.h"
+#include "tessark/rooms/Level.h"
+
+namespace tessark {
+
+/// The Lounge. The fountain gives up a magnet and the picture hides a code. Together they open the safe in the table,
+/// which holds the crank of the exit's pin lock.
+class Room13 : public Level {
+public:
+    static inline Room13* _instance = nullptr;
+    static void registerClasses(stage::Registry& classes);
+
+    Room13();
+
+    // What the closeups change in the scene.
+    Clip& doorLeft = child("doorLeft");
+    Clip& doorRight = child("doorRight");
+    Clip& drawerClosed = child("drawerClosed");
+    Clip& fountainCover = child("fountainCover");
+    Clip& picture = child("picture");
+    Clip& tableTop = child("tableTop");
+
+private:
+    bool closeInnerView() override;
+    void stopMainEffects() override { sparkles.pause(); }
+    void startMainEffects() override { sparkles.pause(false); }
+    void digitsPuzzleUpdate2();
+
+    SparkleManager& sparkles = make<SparkleManager>(numbered("sparkle", 10));
+    Miniature& digitsBitmap =
+        make<Miniature>(*this, Miniature::Plan{.scale = {0.038, 0.038}, .size = {48, 35}, .position = {528, 338}});
+};
+
+namespace room13 {
+
+inline Room13& scene() {
+    return *Room13::_instance;
+}
+
+}  // namespace room13
+}  // namespace tessark

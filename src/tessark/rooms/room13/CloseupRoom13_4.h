@@ -1,0 +1,44 @@
+#pragma once
+
+#include "tessark/rooms/Room13.h"
+#include "tessark/rooms/room13/DigitsPuzzle.h"
+#include "tessark/rooms/room13/SparklingCloseup.h"
+
+namespace tessark::room13 {
+
+/// The picture on the wall, and the slider panel behind it.
+class CloseupRoom13_4 : public SparklingCloseup {
+public:
+    CloseupRoom13_4() : SparklingCloseup("CloseupRoom13_4") {
+        onPress(pictureBtn, &CloseupRoom13_4::removePicture);
+        placeCoin(child("coin3Btn"), {707, 206}, {&child("coin3")});
+    }
+
+    void digitsPuzzleUpdate() {
+        const auto& sliders = digitsPuzzle.sliders;
+        digitsBitmap.redraw(digitsPuzzle, {sliders[0], sliders[1], sliders[2], sliders[3], &digitsPuzzle.foreground});
+    }
+
+    DigitsPuzzle& digitsPuzzle = addInner<DigitsPuzzle>();
+
+private:
+    void removePicture() {
+        sound("Whoosh");
+        hide(child("picture"), scene().picture);
+        nextPress(pictureBtn, &CloseupRoom13_4::showPanel);
+    }
+
+    void showPanel() {
+        digitsPuzzle.raise();
+        openInner(digitsPuzzle);
+    }
+
+    Clip& pictureBtn = child("pictureBtn");
+    Miniature& digitsBitmap = make<Miniature>(*this, Miniature::Plan{.scale = {0.12, 0.12},
+                                                                     .size = {150, 111},
+                                                                     .position = {261, 377},
+                                                                     .rotation = 5,
+                                                                     .under = {&child("hider"), &pictureBtn}});
+};
+
+}  // namespace tessark::room13
