@@ -12,6 +12,7 @@
 #include "tessark/rooms/Room14.h"
 #include "tessark/rooms/Room15.h"
 #include "tessark/rooms/Room13.h"
+#include "tessark/rooms/Room11.h"
 #include "tessark/rooms/Room2.h"
 #include "tessark/rooms/Room3.h"
 #include "tessark/rooms/Room4.h"
@@ -44,6 +45,7 @@ void registerClasses(stage::Registry& classes) {
     Room15::registerClasses(classes);
     Room12::registerClasses(classes);
     Room13::registerClasses(classes);
+    Room11::registerClasses(classes);
 }
 
 }  // namespace tessark
