@@ -13,6 +13,7 @@
 #include "tessark/rooms/Room15.h"
 #include "tessark/rooms/Room13.h"
 #include "tessark/rooms/Room11.h"
+#include "tessark/rooms/Room10.h"
 #include "tessark/rooms/Room2.h"
 #include "tessark/rooms/Room3.h"
 #include "tessark/rooms/Room4.h"
@@ -46,6 +47,7 @@ void registerClasses(stage::Registry& classes) {
     Room12::registerClasses(classes);
     Room13::registerClasses(classes);
     Room11::registerClasses(classes);
+    Room10::registerClasses(classes);
 }
 
 }  // namespace tessark

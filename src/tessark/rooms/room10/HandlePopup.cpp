@@ -1,0 +1,30 @@
+#include "tessark/rooms/room10/HandlePopup.h"
+
+#include "tessark/rooms/room10/CloseupRoom10_4.h"
+
+namespace tessark::room10 {
+
+HandlePopup::HandlePopup(CloseupRoom10_4& host) : View("HandlePopup"), main(host) {
+    onPress(handle_btn, &HandlePopup::fitHandle);
+}
+
+void HandlePopup::fitHandle() {
+    if (!useItem("Room10Handle")) return;
+    sound("Whoosh");
+    show(handle, main.handle, main.gramophonePzl.handle);
+    offPress(handle_btn);
+    crank.onTurn(&HandlePopup::wind).sounds("UICLICK", "UICLICK").arm();
+}
+
+void HandlePopup::wind(double step) {
+    if (step > 0) spring.moveBy({-0.2 * step, 0});
+    if (spring.x() > -90) return;
+
+    sound("Click");
+    main.gramophonePzl.gramophoneWinded = true;
+    tween(handle, 1.5).rotation(0).ease(Ease::backInOut);
+    crank.release();
+    crank.disarm();
+}
+
+}  // namespace tessark::room10
