@@ -88,17 +88,23 @@ void turnUntil(Player& play, const char* grip, const char* part, double angle) {
     play.release();
 }
 
+void setCompass(Player& play, int stop, double heading, double needle) {
+    const auto left = [&] { return -344 + 68 * stop - play.get("band3").y(); };
+    play.grabRim("slider_btn", "Room15CompassPuzzle.slider");
+    for (int i = 0; i < 60 && std::abs(left()) > 17; ++i)
+        play.circle("Room15CompassPuzzle.slider", std::copysign(2, left()));
+    play.release();
+    turnUntil(play, "Room15CompassPuzzle.b1", "large_wheel", heading);
+    turnUntil(play, "Room15CompassPuzzle.b2", "w1", needle);
+}
+
 void castOff(Player& play) {
     play.open(4);
     play.tap("lever_btn");
     play.use("Room15Iron", "rope_btn");
     play.tap("lever_btn");
     play.tap("compass_btn");
-    play.grabRim("slider_btn", "Room15CompassPuzzle.slider");
-    for (int i = 0; i < 40 && play.get("band3").y() < 115; ++i) play.circle("Room15CompassPuzzle.slider", 2);
-    play.release();
-    turnUntil(play, "Room15CompassPuzzle.b1", "large_wheel", 74);
-    turnUntil(play, "Room15CompassPuzzle.b2", "w1", 180);
+    setCompass(play, 7, 74, 180);
     play.wait(0.6);
     play.back();
     play.look("course-set");
@@ -170,6 +176,27 @@ TEST(Level15, BackingOutOfTheLightsStillSwitchesTheTelescopeOn) {
     play.tap("crane_btn");
     play.tap("telescope_btn");
     EXPECT_FALSE(play.shown("gray_cover"));
+}
+
+TEST(Level15, CompassLocksOnlyWithAllThreeSettingsRight) {
+    const struct {
+        int stop;
+        double heading, needle;
+        bool locks;
+    } tries[] = {{6, 74, 0, false}, {7, 78, 0, false}, {7, 74, 175, false}, {7, 74, 0, true}, {7, -105, 180, true}};
+    for (const auto& [stop, heading, needle, locks] : tries) {
+        Player play(15);
+        gatherEverything(play);
+        solveShaft(play);
+        turnKey(play);
+        play.drag("lever", 0, 200);
+        play.wait(8.3);
+        play.open(4);
+        play.tap("compass_btn");
+        play.sounds();
+        setCompass(play, stop, heading, needle);
+        EXPECT_THAT(play.sounds(), Contains("Insert").Times(locks)) << stop << ", " << heading << ", " << needle;
+    }
 }
 
 TEST(Level15, AnImpatientPlayerCallsTheAirshipOnceAndFliesHome) {
