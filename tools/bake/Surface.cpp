@@ -24,8 +24,8 @@ WebPConfig webpSettings(bool lossless) {
     WebPConfig config;
     if (!WebPConfigInit(&config)) throw std::runtime_error("libwebp is of the wrong version");
     config.lossless = lossless;
-    config.quality = lossless ? 20 : 90;  // Without loss, this is the effort.
-    config.method = lossless ? 1 : 2;
+    config.quality = lossless ? 40 : 80;  // Without loss, this is the effort.
+    config.method = lossless ? 3 : 4;
     config.use_sharp_yuv = 1;
     config.sns_strength = 90;  // Spends the bits on smooth stretches, where blocks would show.
     return config;
