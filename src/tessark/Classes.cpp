@@ -21,6 +21,7 @@
 #include "tessark/rooms/Room6.h"
 #include "tessark/rooms/Room7.h"
 #include "tessark/rooms/Room8.h"
+#include "tessark/rooms/Room9.h"
 
 namespace tessark {
 
@@ -42,6 +43,7 @@ void registerClasses(stage::Registry& classes) {
     Room6::registerClasses(classes);
     Room7::registerClasses(classes);
     Room8::registerClasses(classes);
+    Room9::registerClasses(classes);
     Room14::registerClasses(classes);
     Room15::registerClasses(classes);
     Room12::registerClasses(classes);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "tessark/rooms/Room9.h"
+
+namespace tessark::room9 {
+
+/// The door in the cliff, and its lock.
+class ExitCloseup : public View {
+public:
+    ExitCloseup() : View("Room9ExitCloseup") {
+        onPress(door_btn, [this] { openInner(lock_closeup); });
+        onPress(keyhole_btn, &ExitCloseup::insertKey);
+    }
+
+    Clip& lock_closeup = child("lock_closeup");
+
+private:
+    void insertKey() {
+        if (!useItem("Room9Key")) return;
+        sound("PlaceMetalPart");
+        key.show();
+        nextPress(keyhole_btn, &ExitCloseup::turnKey);
+    }
+
+    void turnKey() {
+        sound("Unlock");
+        tween(key, 0.2).rotation(270).then([this] {
+            hide(child("door_closed"), lock_closeup);
+            nextPress(door_btn, [] { Room9::_instance->roomReady(false); });
+        });
+    }
+
+    Clip& door_btn = child("door_btn");
+    Clip& key = child("lock_closeup.key");
+    Clip& keyhole_btn = child("lock_closeup.keyhole_btn");
+};
+
+}  // namespace tessark::room9
