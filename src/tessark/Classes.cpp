@@ -8,12 +8,12 @@
 #include "tessark/effects/leaves6/Leaf6.h"
 #include "tessark/effects/papers/Paper.h"
 #include "tessark/rooms/Room1.h"
+#include "tessark/rooms/Room10.h"
+#include "tessark/rooms/Room11.h"
 #include "tessark/rooms/Room12.h"
+#include "tessark/rooms/Room13.h"
 #include "tessark/rooms/Room14.h"
 #include "tessark/rooms/Room15.h"
-#include "tessark/rooms/Room13.h"
-#include "tessark/rooms/Room11.h"
-#include "tessark/rooms/Room10.h"
 #include "tessark/rooms/Room2.h"
 #include "tessark/rooms/Room3.h"
 #include "tessark/rooms/Room4.h"
@@ -44,12 +44,12 @@ void registerClasses(stage::Registry& classes) {
     Room7::registerClasses(classes);
     Room8::registerClasses(classes);
     Room9::registerClasses(classes);
-    Room14::registerClasses(classes);
-    Room15::registerClasses(classes);
+    Room10::registerClasses(classes);
+    Room11::registerClasses(classes);
     Room12::registerClasses(classes);
     Room13::registerClasses(classes);
-    Room11::registerClasses(classes);
-    Room10::registerClasses(classes);
+    Room14::registerClasses(classes);
+    Room15::registerClasses(classes);
 }
 
 }  // namespace tessark

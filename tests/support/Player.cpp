@@ -9,9 +9,7 @@
 namespace test {
 
 Player::~Player() {
-    std::vector<std::string> missing = stage().missing();
-    std::erase_if(missing, [](const std::string& what) { return what.find("LevelThumbnail") != std::string::npos; });
-    EXPECT_THAT(missing, IsEmpty());
+    EXPECT_THAT(stage().missing(), IsEmpty());
 }
 
 void Player::open(int closeup) {

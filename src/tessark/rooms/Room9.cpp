@@ -1,9 +1,9 @@
 #include "tessark/rooms/Room9.h"
 
-#include "tessark/rooms/room9/Beacon.h"
-#include "tessark/rooms/room9/Boxes.h"
+#include "tessark/rooms/room9/BoxPopup.h"
+#include "tessark/rooms/room9/CloseupRoom9_1.h"
+#include "tessark/rooms/room9/CloseupRoom9_2.h"
 #include "tessark/rooms/room9/DigSpots.h"
-#include "tessark/rooms/room9/Wreck.h"
 #include "tessark/ui/Inventory.h"
 
 namespace tessark {
@@ -11,9 +11,20 @@ namespace tessark {
 using namespace room9;
 
 namespace {
-/// The items that show a pop-up while they are selected, with the index of its closeup.
-constexpr std::pair<const char*, int> POP_UPS[] = {
+
+/// The map is a picture and no more.
+struct CloseupRoom9_9 : Closeup {
+    CloseupRoom9_9() : Closeup("CloseupRoom9_9") {}
+};
+
+/// An item, and the index of the closeup that shows while it is selected.
+constexpr std::pair<std::string_view, int> POP_UPS[] = {
     {"Room9Box3", 5}, {"Room9Box1", 6}, {"Room9Box2", 7}, {"Room9Map", 8}};
+
+std::array<DigSpot*, 3> digSpots(const Room9& room) {
+    return {&room.closeup<CloseupRoom9_3>(), &room.closeup<CloseupRoom9_4>(), &room.closeup<CloseupRoom9_5>()};
+}
+
 }  // namespace
 
 void Room9::registerClasses(stage::Registry& classes) {
@@ -24,43 +35,17 @@ void Room9::registerClasses(stage::Registry& classes) {
 Room9::Room9() : Level(9, 9, 5) {
     _instance = this;
     init();
-    listen(Inventory::_instance->events, [this](const InventoryEvent& event) {
-        if (event.type == "itemSelected") inventoryItemSelected();
-        if (event.type == "itemDeselected") inventoryItemDeselected();
-    });
+    listen(Inventory::_instance->events, &Room9::selectionChanged);
     onClick(child("exit_btn"), &Room9::gotoExit);
     Inventory::addItem("Room9Map", 0, 0, true);
 }
 
-void Room9::goBack() {
-    if (!closeAllPopUps()) return Level::goBack();
-    sound("Click");
-    Inventory::deselectItem(false);
-}
-
-bool Room9::closeInnerView() {
-    auto& hull = closeup<CloseupRoom9_1>();
-    auto& door = closeup<CloseupRoom9_4>();
-    if (hideFirstShown({&hull.ship_hatch, &hull.cabinCloseup.trunkUnlockPzl, &hull.cabinCloseup}) ||
-        hideMetalDetectorPuzzle())
-        return true;
-    if (hideFirstShown({&door.exitCloseup.lock_closeup})) return true;
-    if (hideFirstShown({&door.exitCloseup})) return !door.directOpen;
-    return hideFirstShown({&closeup<CloseupRoom9_5>().chestUnlockPzl});
-}
-
 void Room9::removeMetalDetector() {
-    if (closeup<CloseupRoom9_3>().boxIsFound && closeup<CloseupRoom9_4>().boxIsFound &&
-        closeup<CloseupRoom9_5>().boxIsFound) {
-        removeItem("Room9DetectorCharged");
-    }
+    if (std::ranges::all_of(digSpots(*this), &DigSpot::found)) removeItem("Room9DetectorCharged");
 }
 
 void Room9::removeShovel() {
-    if (closeup<CloseupRoom9_3>().boxIsDug && closeup<CloseupRoom9_4>().boxIsDug &&
-        closeup<CloseupRoom9_5>().boxIsDug) {
-        removeItem("Room9Shovel");
-    }
+    if (std::ranges::all_of(digSpots(*this), &DigSpot::dug)) removeItem("Room9Shovel");
 }
 
 void Room9::startMainEffects() {
@@ -68,42 +53,54 @@ void Room9::startMainEffects() {
 }
 
 void Room9::gotoExit() {
-    if (over()) return;
+    auto& cliff = closeup<CloseupRoom9_4>();
     openCloseup(3);
-    auto& door = closeup<CloseupRoom9_4>();
-    door.exitCloseup.show();
-    door.directOpen = true;
+    cliff.exitCloseup.show();
+    cliff.directOpen = true;
 }
 
-void Room9::inventoryItemSelected() {
-    if (over()) return;
+bool Room9::closeInnerView() {
+    if (popUpShows()) {
+        closeAllPopUps();
+        Inventory::deselectItem(false);
+        return true;
+    }
+    auto& hull = closeup<CloseupRoom9_1>();
+    auto& cliff = closeup<CloseupRoom9_4>();
+    if (hideFirstShown({&hull.ship_hatch, &hull.cabinCloseup.trunkUnlockPzl, &hull.cabinCloseup})) return true;
+    if (hideMetalDetectorPuzzle() || hideFirstShown({&cliff.exitCloseup.lock_closeup})) return true;
+    if (hideFirstShown({&cliff.exitCloseup})) return !cliff.directOpen;
+    return hideFirstShown({&closeup<CloseupRoom9_5>().chestUnlockPzl});
+}
+
+void Room9::selectionChanged(const InventoryEvent& event) {
+    if (event.type == InventoryEvent::ITEM_DESELECTED) {
+        if (popUpShows()) closeAllPopUps();
+        hideMetalDetectorPuzzle();
+    }
+    if (event.type != InventoryEvent::ITEM_SELECTED) return;
+
     closeAllPopUps();
     for (const auto& [type, index] : POP_UPS) {
-        if (!selected(type)) continue;
-        addBackButton();
+        if (event.data.itemId != type) continue;
         addChild(*closeups[index]);
+        addBackButton();
     }
     if (!selected("Room9DetectorCharged")) hideMetalDetectorPuzzle();
 }
 
-void Room9::inventoryItemDeselected() {
-    closeAllPopUps();
-    hideMetalDetectorPuzzle();
+bool Room9::popUpShows() const {
+    return std::ranges::any_of(POP_UPS, [this](const auto& popUp) { return closeups[popUp.second]->parent() == this; });
 }
 
-bool Room9::closeAllPopUps() {
-    bool anyOpen = false;
-    for (const auto& [type, index] : POP_UPS) {
-        anyOpen |= closeups[index]->parent() != nullptr;
-        closeups[index]->removeFromParent();
-    }
-    if (anyOpen && currentCloseup == -1) removeBackButton();
-    return anyOpen;
+void Room9::closeAllPopUps() {
+    for (const auto& [type, index] : POP_UPS) closeups[index]->removeFromParent();
+    if (currentCloseup == -1) removeBackButton();
 }
 
 bool Room9::hideMetalDetectorPuzzle() {
-    return hideFirstShown({&closeup<CloseupRoom9_3>().metalDetectorPzl, &closeup<CloseupRoom9_4>().metalDetectorPzl,
-                           &closeup<CloseupRoom9_5>().metalDetectorPzl});
+    return std::ranges::any_of(digSpots(*this),
+                               [](DigSpot* spot) { return hideFirstShown({&spot->metalDetectorPzl}); });
 }
 
 }  // namespace tessark

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "tessark/controls/View.h"
 #include "tessark/rooms/Room9.h"
 
 namespace tessark::room9 {
 
-/// The door in the cliff, and its lock.
+/// The door in the cliff, and its lock from near by.
 class ExitCloseup : public View {
 public:
     ExitCloseup() : View("Room9ExitCloseup") {
@@ -18,16 +19,19 @@ private:
     void insertKey() {
         if (!useItem("Room9Key")) return;
         sound("PlaceMetalPart");
-        key.show();
+        show(key);
         nextPress(keyhole_btn, &ExitCloseup::turnKey);
     }
 
     void turnKey() {
         sound("Unlock");
-        tween(key, 0.2).rotation(270).then([this] {
-            hide(child("door_closed"), lock_closeup);
-            nextPress(door_btn, [] { Room9::_instance->roomReady(false); });
-        });
+        tween(key, 0.2).rotation(270).then(&ExitCloseup::openDoor);
+    }
+
+    void openDoor() {
+        Room9& room = *Room9::_instance;
+        hide(lock_closeup, child("door_closed"), room.closeups[3]->child("door_closed"), room.door_closed);
+        nextPress(door_btn, [] { Room9::_instance->roomReady(false); });
     }
 
     Clip& door_btn = child("door_btn");

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "tessark/Animation.h"
+#include "tessark/Closeup.h"
 #include "tessark/rooms/Room9.h"
 
 namespace tessark::room9 {
 
-/// The beacon, which goes dark when its cover comes off the battery.
+/// The beacon. It goes dark when its cover comes off, and gives up its battery.
 class CloseupRoom9_2 : public Closeup {
 public:
     CloseupRoom9_2() : Closeup("CloseupRoom9_2") {
@@ -20,11 +21,12 @@ public:
 
 private:
     void removeCover() {
+        Room9& room = *Room9::_instance;
         Animation::fadeOut(child("beacon_cover"), "MetalSlide");
-        hide(beacon_light, onBeach("beacon_cover"), onBeach("beacon_light"));
+        hide(beacon_light, room.beacon_light, room.beacon_cover);
         beacon_light.stop();
-        Room9::_instance->light.stop();
-        placeItem(beacon_btn, "Room9Battery", {596, 254}, {&child("battery"), &onBeach("battery")});
+        room.light.stop();
+        placeItem(beacon_btn, "Room9Battery", {596, 254}, {&child("battery"), &room.battery});
     }
 
     Clip& beacon_btn = child("beacon_btn");
