@@ -16,6 +16,7 @@ private:
     void openGrip() {
         Animation::fadeOut(child("key_grip"), "MetalSlide");
         hide(main.child("key_grip"));
+        show(child("open_fingers"), main.child("open_fingers"));
         placeItem(key_btn, "Room11Key", {673, 334}, {&child("key"), &main.child("key")});
     }
 
