@@ -90,7 +90,7 @@ private:
         stage::Renderer& renderer = play_.renderer();
         ViewCost& view = views[play_.view()];
         if (phase == 0 || play_.view() != lastView_) {
-            // This frame catches up on the ticks that were not drawn, so it does not count.
+            // These do not count: the first catches up and makes the textures, the second measures a whole repaint.
             lastView_ = play_.view();
             renderer.invalidate();
             watch_.time([&] { renderer.render(); });

@@ -1,5 +1,6 @@
 #include "tessark/effects/dust/Dust.h"
 
+#include "tessark/controls/Snap.h"
 #include "tessark/effects/Chance.h"
 
 namespace tessark {
@@ -46,7 +47,7 @@ void Dust::pause(bool flag) {
 double Dust::randomNorm(double mean, double stdev) {
     double sum = 0;
     for (int i = 0; i < 3; ++i) sum += randomBetween(-1, 1);
-    return std::abs(std::floor(sum + 0.5) * stdev) + mean;
+    return std::abs(roundHalfUp(sum) * stdev) + mean;
 }
 
 void Dust::tick() {

@@ -1,5 +1,7 @@
 #include "tessark/rooms/room9/BoxPopup.h"
 
+#include "tessark/controls/Snap.h"
+
 namespace tessark::room9 {
 
 BoxPopup::BoxPopup(std::string_view asset, std::string boxType, int diskNumber)
@@ -16,7 +18,7 @@ BoxPopup::BoxPopup(std::string_view asset, std::string boxType, int diskNumber)
 }
 
 void BoxPopup::coversReleased() {
-    if (std::abs(c1.rotation()) >= 5) return;
+    if (!strictlyBetween(c1.rotation(), -5, 5)) return;
     covers.finish();
     tween(c1, 0.15).rotation(0).ease(Ease::backOut).then(&BoxPopup::slideApart);
     tween(c2, 0.15).rotation(0).ease(Ease::backOut);
