@@ -64,12 +64,11 @@ void CloseupRoom3_6::initPowerUp() {
     electricityFixed = true;
     show(scene().fusebox_fuses_on);
     scene().closeup<CloseupRoom3_4>().powerMachine();
-    for (std::size_t light = 0; light < fuseLights.size(); ++light) fadeLight(light, 1);
+    for (std::size_t light = 0; light < LIGHT_DELAYS.size(); ++light) fadeLight(light, 1);
 }
 
 stage::Tween& CloseupRoom3_6::fadeLight(std::size_t index, double alpha) {
-    constexpr double delays[] = {0, 0.2, 0.6};
-    return tween(*fuseLights[index], 1).alpha(alpha).ease(Ease::backOut).delay(delays[index]);
+    return tween(*fuseLights.at(index), 1).alpha(alpha).ease(Ease::backOut).delay(LIGHT_DELAYS.at(index));
 }
 
 }  // namespace tessark::room3

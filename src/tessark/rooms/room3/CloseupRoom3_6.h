@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "tessark/Closeup.h"
 #include "tessark/controls/Slide.h"
 
@@ -15,6 +17,7 @@ public:
 private:
     static constexpr Rect TRACK{464, 116, 103, 0};
     static constexpr double CONTACT_X = 562;
+    static constexpr std::array<double, 3> LIGHT_DELAYS{0, 0.2, 0.6};  ///< each fuse lights a little after the last
 
     void openFuseBox();
     void installFuse();
@@ -34,7 +37,7 @@ private:
     Clip& phone_fuse = child("phone_fuse");
     Clip& slider_off = child("slider_off");
     Clip& slider_on = child("slider_on");
-    const std::vector<Clip*> fuseLights = numbered("fuse_light", 3);
+    const std::vector<Clip*> fuseLights = numbered("fuse_light", static_cast<int>(LIGHT_DELAYS.size()));
     Slide slider{*this, child("slider_btn"), slider_off, TRACK};
 
     bool phoneFuseInstalled = false;
