@@ -320,6 +320,24 @@ TEST(Level6, PaintingIsStillThenSwaysThenFollowsTheHand) {
     EXPECT_NEAR(upright.y() - gripsAtRest.y, 150, 1e-6);
 }
 
+TEST(Level6, PaintingCanBeDraggedByAGripInItsFrame) {
+    Player play(6);
+    bloom(play);
+    play.open(6);
+    play.tap("picture_btn");
+    const stage::Node& front = play.get("PictureLayer1");
+    const stage::Node& upright = play.get("grip_upright");
+    const double frontAtRest = front.y();
+    const double gripAtRest = upright.y();
+
+    play.down(play.pixelOf({play.get("PicturePuzzle").x() + upright.x(), upright.y()}));
+    play.slide(0, 100);
+    play.release();
+    play.wait(2);
+    EXPECT_NEAR(front.y() - frontAtRest, 100 * 0.3, 1e-6);
+    EXPECT_NEAR(upright.y() - gripAtRest, 100, 1e-6) << "the grip stays under the hand";
+}
+
 TEST(Level6, ForgivesAnImpatientPlayer) {
     Player play(6);
     takeScissorsAndBox3(play);
