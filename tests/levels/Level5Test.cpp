@@ -100,6 +100,8 @@ const Walkthrough walkthrough(5, [](Player& play) {
     play.tap("coin3_btn");
     play.look("cover-off");
     play.tap("coin3_btn");
+    EXPECT_FALSE(play.shown("Room5.coin_cover") || play.shown("Room5.coin3"))
+        << "the scene's fuse well is open and empty";
     play.back();
 
     openLocker(play);

@@ -294,7 +294,10 @@ TEST(Level6, PaintingIsStillThenSwaysThenFollowsTheHand) {
     play.open(6);
     play.tap("picture_btn");
     const stage::Node& front = play.get("PictureLayer1");
+    const stage::Node& across = play.get("grip_across");
+    const stage::Node& upright = play.get("grip_upright");
     const Point rest = front.position();
+    const Point gripsAtRest{across.x(), upright.y()};
     dragPainting(play, 200);
     EXPECT_EQ(front.position(), rest);
     play.backToScene();
@@ -313,6 +316,26 @@ TEST(Level6, PaintingIsStillThenSwaysThenFollowsTheHand) {
     play.wait(1);
     EXPECT_NEAR(front.x() - rest.x, 570 * 1.1, 1) << "the limit, and the sway where it stopped";
     EXPECT_NEAR(front.y() - rest.y, 150 * 0.3, 1e-6);
+    EXPECT_GT(across.x() - gripsAtRest.x, 200) << "the grips in the frame go the way the hand went";
+    EXPECT_NEAR(upright.y() - gripsAtRest.y, 150, 1e-6);
+}
+
+TEST(Level6, PaintingCanBeDraggedByAGripInItsFrame) {
+    Player play(6);
+    bloom(play);
+    play.open(6);
+    play.tap("picture_btn");
+    const stage::Node& front = play.get("PictureLayer1");
+    const stage::Node& upright = play.get("grip_upright");
+    const double frontAtRest = front.y();
+    const double gripAtRest = upright.y();
+
+    play.down(play.pixelOf({play.get("PicturePuzzle").x() + upright.x(), upright.y()}));
+    play.slide(0, 100);
+    play.release();
+    play.wait(2);
+    EXPECT_NEAR(front.y() - frontAtRest, 100 * 0.3, 1e-6);
+    EXPECT_NEAR(upright.y() - gripAtRest, 100, 1e-6) << "the grip stays under the hand";
 }
 
 TEST(Level6, ForgivesAnImpatientPlayer) {

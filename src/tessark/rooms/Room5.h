@@ -39,6 +39,8 @@ public:
     Clip& rust1 = child("rust1");
     Clip& puzzle_door_closed = child("puzzle_door_closed");
     Clip& brush = child("brush");
+    Clip& coin_cover = child("coin_cover");
+    Clip& coin3 = child("coin3");
     Clip& main_lever_off = child("main_lever_off");
     Clip& submarine_lever_on = child("submarine_lever_on");
     Clip& hatch_open = child("hatch_open");

@@ -20,8 +20,8 @@ void CloseupRoom5_5::showCooling() {
 
 void CloseupRoom5_5::removeCoinCover() {
     sound("SmallMetalCover");
-    hide(child("coin_cover"));
-    placeCoin(coin3_btn, {945, 475}, {&child("coin3")});
+    hide(child("coin_cover"), Room5::_instance->coin_cover);
+    placeCoin(coin3_btn, {945, 475}, {&child("coin3"), &Room5::_instance->coin3});
 }
 
 bool CloseupRoom5_5::tryLever() {

@@ -21,6 +21,11 @@ constexpr Point CANVAS_MIDDLE{CANVAS.x + CANVAS.width / 2, CANVAS.y + CANVAS.hei
 constexpr double DANCE_SPEED = 0.02;
 constexpr double DANCE_RADIUS = 70;
 
+/// Where the grips in the frame's slots stand at rest, and how far they go for each unit of scroll. They move with the
+/// hand: against the scroll.
+constexpr Point GRIPS_AT_REST{570, 400};
+constexpr Point GRIPS_TRAVEL{0.45, 1};
+
 double easedTowards(double from, double to) {
     const double next = from + (to - from) / 15;
     return std::abs(to - next) < 0.5 ? to : next;
@@ -64,6 +69,8 @@ void PicturePuzzle::updatePicture() {
         const auto& [asset, offset, factor] = LAYERS[i];
         layers[i]->moveTo(CANVAS_MIDDLE - offset - Point{realScroll.x * factor.x, realScroll.y * factor.y});
     }
+    grip_across.setX(GRIPS_AT_REST.x - realScroll.x * GRIPS_TRAVEL.x);
+    grip_upright.setY(GRIPS_AT_REST.y - realScroll.y * GRIPS_TRAVEL.y);
 }
 
 }  // namespace tessark::room6

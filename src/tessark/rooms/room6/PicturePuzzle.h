@@ -20,6 +20,8 @@ private:
     void updatePicture();
 
     Clip& painting_btn = child("painting_btn");
+    Clip& grip_across = child("grip_across");
+    Clip& grip_upright = child("grip_upright");
     Grab grab{*this, painting_btn};
     std::vector<Clip*> layers;
 
