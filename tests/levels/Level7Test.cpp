@@ -7,6 +7,7 @@ namespace {
 void openDeskLock(Player& play) {
     play.open(1);
     play.tap("key_btn");
+    EXPECT_FALSE(play.get("Room7.key").visible());
     play.back();
     play.open(3);
     play.tap("desk_btn");

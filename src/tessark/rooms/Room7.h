@@ -17,6 +17,7 @@ public:
     Room7();
 
     // What the closeups change in the scene.
+    Clip& key = child("key");
     Clip& locker_open = child("locker_open");
     Clip& secret_comp_open = child("secret_comp_open");
     Clip& door_closed = child("door_closed");
