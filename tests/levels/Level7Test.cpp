@@ -243,7 +243,10 @@ TEST(Level7, ForgivesAnImpatientPlayer) {
     play.use("Room7Screw", "screw_btn");
     play.use("Room7Handle", "screw_btn");
     play.back();
-    EXPECT_TRUE(play.shown("CloseupRoom7_2.handle3") && !play.shown("CloseupRoom7_2.handle1"));
+    for (const char* view : {"CloseupRoom7_2", "Room7"}) {
+        EXPECT_TRUE(play.get(view + std::string(".handle3")).visible()) << view;
+        EXPECT_FALSE(play.get(view + std::string(".handle1")).visible()) << view;
+    }
     play.tap("bed_btn3");
     play.use("Room7Screw", "screw_btn");
     EXPECT_TRUE(play.shown("screw2") && !play.shown("screw1"));
