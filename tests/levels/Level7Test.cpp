@@ -22,7 +22,9 @@ void takeScrewdriver(Player& play) {
     openDeskLock(play);
     play.wait(0.6);
     play.look("desk-open");
+    EXPECT_TRUE(play.get("CloseupRoom7_3.drawer_open.screwdriver").visible());
     play.tap("drawer_button1");
+    EXPECT_FALSE(play.get("CloseupRoom7_3.drawer_open.screwdriver").visible());
     play.backToScene();
 }
 
