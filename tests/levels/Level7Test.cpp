@@ -128,6 +128,9 @@ void drawBolt(Player& play) {
     play.tap("door_btn");
     play.look("door-works");
     play.use("Room7SO2", "rot_btn");
+    for (const char* view : {"CloseupRoom7_4", "Room7"}) {
+        EXPECT_TRUE(play.get(view + std::string(".door_closed.crank_fitted")).visible()) << view;
+    }
     play.drag("lever", 0, 300);
     EXPECT_EQ(play.get("lever").y(), 79);
     play.turn("rot_btn", 720, "sprocket");
