@@ -151,6 +151,9 @@ const Walkthrough walkthrough(8, [](Player& play) {
     syncWheels(play);
     play.use("Room8SO", "SyncPuzzle.so_btn");
     play.look("key-fitted");
+    play.back();
+    EXPECT_TRUE(play.get("cover_closed.key").visible() && !play.get("cover_closed.bars").visible());
+    play.tap("sync_btn");
     play.tap("SyncPuzzle.so_btn");
     play.wait(0.8);
     play.look("compartment-open");
