@@ -7,6 +7,7 @@ namespace {
 void openDeskLock(Player& play) {
     play.open(1);
     play.tap("key_btn");
+    EXPECT_FALSE(play.get("Room7.key").visible());
     play.back();
     play.open(3);
     play.tap("desk_btn");
@@ -21,7 +22,9 @@ void takeScrewdriver(Player& play) {
     openDeskLock(play);
     play.wait(0.6);
     play.look("desk-open");
+    EXPECT_TRUE(play.get("CloseupRoom7_3.drawer_open.screwdriver").visible());
     play.tap("drawer_button1");
+    EXPECT_FALSE(play.get("CloseupRoom7_3.drawer_open.screwdriver").visible());
     play.backToScene();
 }
 
@@ -125,6 +128,9 @@ void drawBolt(Player& play) {
     play.tap("door_btn");
     play.look("door-works");
     play.use("Room7SO2", "rot_btn");
+    for (const char* view : {"CloseupRoom7_4", "Room7"}) {
+        EXPECT_TRUE(play.get(view + std::string(".door_closed.crank_fitted")).visible()) << view;
+    }
     play.drag("lever", 0, 300);
     EXPECT_EQ(play.get("lever").y(), 79);
     play.turn("rot_btn", 720, "sprocket");
@@ -242,7 +248,10 @@ TEST(Level7, ForgivesAnImpatientPlayer) {
     play.use("Room7Screw", "screw_btn");
     play.use("Room7Handle", "screw_btn");
     play.back();
-    EXPECT_TRUE(play.shown("CloseupRoom7_2.handle3") && !play.shown("CloseupRoom7_2.handle1"));
+    for (const char* view : {"CloseupRoom7_2", "Room7"}) {
+        EXPECT_TRUE(play.get(view + std::string(".handle3")).visible()) << view;
+        EXPECT_FALSE(play.get(view + std::string(".handle1")).visible()) << view;
+    }
     play.tap("bed_btn3");
     play.use("Room7Screw", "screw_btn");
     EXPECT_TRUE(play.shown("screw2") && !play.shown("screw1"));

@@ -151,6 +151,9 @@ const Walkthrough walkthrough(8, [](Player& play) {
     syncWheels(play);
     play.use("Room8SO", "SyncPuzzle.so_btn");
     play.look("key-fitted");
+    play.back();
+    EXPECT_TRUE(play.get("cover_closed.key").visible() && !play.get("cover_closed.bars").visible());
+    play.tap("sync_btn");
     play.tap("SyncPuzzle.so_btn");
     play.wait(0.8);
     play.look("compartment-open");
@@ -240,6 +243,8 @@ TEST(Level8, LockHoldsThePinAndKeepsItsState) {
     turnDial(play, 120);
     play.back();
     EXPECT_EQ(play.status().closeup, 4);
+    EXPECT_EQ(play.get("puzzle_frame.pin").position(), (Point{383, 373} - Maze::CENTRE) * 0.34) << "the door shows it";
+    EXPECT_EQ(play.get("puzzle_frame.dial").rotation(), -90);
     play.tap("locker_btn");
     EXPECT_EQ(pin(), (Maze::Stop{0, 2}));
     EXPECT_EQ(play.get("wheel").rotation(), -90) << "at an end the dial springs back";

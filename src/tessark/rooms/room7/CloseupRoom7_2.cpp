@@ -1,5 +1,7 @@
 #include "tessark/rooms/room7/CloseupRoom7_2.h"
 
+#include "tessark/rooms/Room7.h"
+
 namespace tessark::room7 {
 
 CloseupRoom7_2::CloseupRoom7_2() : Closeup("CloseupRoom7_2") {
@@ -8,8 +10,11 @@ CloseupRoom7_2::CloseupRoom7_2() : Closeup("CloseupRoom7_2") {
 }
 
 void CloseupRoom7_2::updateHandleLocation() {
-    int bed = 0;
-    for (Clip* marker : markers) marker->setVisible(bedCloseup.hasHandle(++bed));
+    for (int bed = 1; bed <= BedCloseup::BEDS; ++bed) {
+        const bool here = bedCloseup.hasHandle(bed);
+        markers[bed - 1]->setVisible(here);
+        Room7::_instance->cranks[bed - 1]->setVisible(here);
+    }
 }
 
 void CloseupRoom7_2::showBedCloseup(int bed) {

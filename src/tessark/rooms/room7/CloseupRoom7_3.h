@@ -17,6 +17,7 @@ public:
     }
 
     Clip& drawer_open = child("drawer_open");
+    Clip& screwdriver = child("drawer_open.screwdriver");
     Clip& library_closed = child("library_closed");
     Clip& special_object1 = child("special_object1");
     Clip& dial_installed = child("dial_installed");

@@ -28,7 +28,7 @@ void DeskCloseup::onCabinetUnlock() {
     sound("TechnoMulti");
     hide(unlock_closeup, child("cabinet_closed"));
     main.drawer_open.show();
-    placeItem(drawer_button1, "Room7Screwdriver", {617, 555}, {&child("screwdriver")});
+    placeItem(drawer_button1, "Room7Screwdriver", {617, 555}, {&child("screwdriver"), &main.screwdriver});
 }
 
 }  // namespace tessark::room7

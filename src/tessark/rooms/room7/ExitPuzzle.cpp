@@ -26,6 +26,7 @@ void ExitPuzzle::installSpecialObject() {
     if (!useItem("Room7SO2")) return;
     sound("MetalSlide");
     special_object2.show();
+    main.crankFitted();
     offPress(rot_btn);
     crank.arm();
 }

@@ -21,7 +21,15 @@ void CloseupRoom8_5::showLock() {
 bool CloseupRoom8_5::hidePuzzles() {
     if (!lockPuzzle || !lockPuzzle->parent()) return false;
     lockPuzzle->removeFromParent();
+    drawLockAsLeft();
     return true;
+}
+
+/// The locker's door shows the lock small.
+void CloseupRoom8_5::drawLockAsLeft() {
+    constexpr double SCALE = 0.34;
+    puzzle_frame.child("dial").setRotation(lockPuzzle->dialAngle());
+    puzzle_frame.child("pin").moveTo((lockPuzzle->pinPlace() - Maze::CENTRE) * SCALE);
 }
 
 void CloseupRoom8_5::puzzleComplete() {

@@ -20,6 +20,7 @@ public:
 
 private:
     void showLock();
+    void drawLockAsLeft();
     void takeTube();
 
     Clip& locker_btn = child("locker_btn");

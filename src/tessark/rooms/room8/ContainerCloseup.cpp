@@ -11,11 +11,22 @@ ContainerCloseup::ContainerCloseup() : View("Room8ContainerCloseup") {
     onPress(sync_btn, [this] { openInner(syncPzl); });
 }
 
+void ContainerCloseup::wheelsInStep() {
+    constexpr double LEVER_TRAVEL = 70;
+    cover_closed.child("bars").hide();
+    cover_closed.child("outer").setRotation(0);
+    cover_closed.child("knob").setY(LEVER_TRAVEL);
+}
+
+void ContainerCloseup::keyFitted() {
+    cover_closed.child("key").show();
+}
+
 void ContainerCloseup::syncPuzzleComplete() {
     if (std::exchange(compartmentOpen, true)) return;  // a double press turns the key twice
     sound("MetalHatch");
     hide(syncPzl);
-    Animation::fadeOut(child("cover_closed"));
+    Animation::fadeOut(cover_closed);
     nextPress(sync_btn, &ContainerCloseup::unrollMap);
 }
 

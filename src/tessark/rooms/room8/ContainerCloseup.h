@@ -9,6 +9,9 @@ class ContainerCloseup : public View {
 public:
     ContainerCloseup();
 
+    // The cover is a small copy of the sync panel, and shows it as it was solved.
+    void wheelsInStep();
+    void keyFitted();
     void syncPuzzleComplete();
 
     SyncPuzzle& syncPzl = addInner<SyncPuzzle>(*this);
@@ -17,6 +20,7 @@ private:
     void unrollMap();
 
     Clip& sync_btn = child("sync_btn");
+    Clip& cover_closed = child("cover_closed");
     bool compartmentOpen = false;
 };
 

@@ -70,6 +70,7 @@ void SyncPuzzle::stopWheels() {
     offPress(btn1);
     offPress(btn2);
     Animation::fadeOut(child("socket_cover"));
+    host.wheelsInStep();
     onPress(so_btn, &SyncPuzzle::fitKey);
 }
 
@@ -91,6 +92,7 @@ void SyncPuzzle::fitKey() {
     if (!useItem("Room8SO")) return;
     sound("PlaceMetalPart");
     show(special_object);
+    host.keyFitted();
     nextPress(so_btn, &SyncPuzzle::turnKey);
 }
 

@@ -16,6 +16,10 @@ class ToolBoxLock : public View {
 public:
     explicit ToolBoxLock(CloseupRoom8_5& host);
 
+    // Where the pin and the dial come to rest.
+    Point pinPlace() const { return sliderTarget; }
+    double dialAngle() const { return maze.quarter() * 90; }
+
 private:
     struct Bolt {
         Maze::Stop end;
