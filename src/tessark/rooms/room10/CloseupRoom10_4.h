@@ -25,7 +25,7 @@ public:
 
 private:
     void openDrawer();
-    void turnPieces() { pieces.rotateBy(rotAmount); }
+    void turnPieces();
 
     Clip& pieces = pieces_shell.child("pieces");
     Clip& coin_btn = child("coin_btn");

@@ -3,6 +3,7 @@
 #include "tessark/Animation.h"
 #include "tessark/FXSounds.h"
 #include "tessark/controls/Snap.h"
+#include "tessark/rooms/Room10.h"
 #include "tessark/rooms/room10/CloseupRoom10_4.h"
 
 namespace tessark::room10 {
@@ -34,7 +35,7 @@ GramophonePuzzle::GramophonePuzzle(CloseupRoom10_4& host) : View("GramophonePuzz
 
 void GramophonePuzzle::removeRecord() {
     sound("Whoosh");
-    hide(record_btn, main.record);
+    hide(record_btn, main.record, Room10::_instance->record);
     offPress(record_btn);
     record.setMouseEnabled(false);
     Animation::fadeOut(record);
@@ -119,7 +120,7 @@ void GramophonePuzzle::fold() {
     }
     record_btn.show();
     placeItem(record_btn, "Room10Ball", {676, 344}, {&child("glassBall"), &record_btn});
-    main.pieces_shell.hide();
+    hide(main.pieces_shell, Room10::_instance->pieces_shell);
     main.stopPiecesRotation();
     offTick(&GramophonePuzzle::spin);
     rightLever.finish();
