@@ -20,6 +20,7 @@ public:
     Clip& handle = child("handle");
     Clip& record = child("record");
     Clip& pieces_shell = child("pieces_shell");
+    Clip& glassBall = child("glassBall");
     GramophonePuzzle& gramophonePzl = addInner<GramophonePuzzle>(*this);
     HandlePopup& handlePopup = addInner<HandlePopup>(*this);
 

@@ -119,7 +119,7 @@ void GramophonePuzzle::fold() {
         target += 2;
     }
     record_btn.show();
-    placeItem(record_btn, "Room10Ball", {676, 344}, {&child("glassBall"), &record_btn});
+    placeItem(record_btn, "Room10Ball", {676, 344}, {&child("glassBall"), &main.glassBall, &record_btn});
     hide(main.pieces_shell, Room10::_instance->pieces_shell);
     main.stopPiecesRotation();
     offTick(&GramophonePuzzle::spin);
