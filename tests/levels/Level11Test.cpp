@@ -49,6 +49,12 @@ void searchQuay(Player& play) {
     play.look("hand-open");
     play.tap("key_btn");
     play.backToScene();
+    // The quay shows what its closeups have taken, opened and cut.
+    for (const char* gone :
+         {"bracket", "cover2_closed", "cover1_closed", "unlock_puzzle", "rope1", "rope2", "cover", "key", "key_grip"}) {
+        EXPECT_FALSE(play.shown(std::string("Room11.") + gone)) << gone;
+    }
+    EXPECT_TRUE(play.shown("Room11.open_fingers"));
 }
 
 void fillBay(Player& play) {
