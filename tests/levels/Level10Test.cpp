@@ -217,6 +217,23 @@ TEST(Level10, GramophoneFoldsOnlyWoundAndBackwardsAgainstTheCatch) {
     EXPECT_TRUE(play.holds("Room10Ball"));
 }
 
+TEST(Level10, WallShowsTheDiscsWhereThePuzzleLeftThem) {
+    Player play(10);
+    play.open(2);
+    play.tap("wall_puzzle_btn");
+    play.tap("button4");  // disc 1 into the centre
+    play.wait(0.35);
+    play.tap("button3");  // disc 8 round into slot 4
+    play.back();          // during the turn
+    play.wait(0.35);
+    for (std::string shut : {"CloseupRoom10_2.wall_cover_closed", "Room10.wall_puzzle_closed"}) {
+        SCOPED_TRACE(shut);
+        EXPECT_NEAR(play.get(shut + ".circle1.incircle").y(), 0, 1e-6);
+        EXPECT_NEAR(play.get(shut + ".circle8").rotation(), 135, 1e-6);
+        EXPECT_NEAR(play.get(shut + ".circle6").rotation(), 0, 1e-6) << "untouched";
+    }
+}
+
 TEST(Level10, ForgivesAnImpatientPlayer) {
     Player play(10);
     reachContainer(play);
