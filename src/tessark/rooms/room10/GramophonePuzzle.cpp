@@ -22,7 +22,11 @@ constexpr double CATCH_ON = 10;
 
 }  // namespace
 
-GramophonePuzzle::GramophonePuzzle(CloseupRoom10_4& host) : View("GramophonePuzzle"), main(host) {
+GramophonePuzzle::GramophonePuzzle(CloseupRoom10_4& host)
+    : View("GramophonePuzzle"),
+      main(host),
+      leftCopies{&host.child("left_lever"), &Room10::_instance->child("left_lever")},
+      rightCopies{&host.child("right_lever"), &Room10::_instance->child("right_lever")} {
     onPress(record_btn, &GramophonePuzzle::removeRecord);
     onPress(child("handle_btn"), [this] { main.showHandlePopup(); });
 
@@ -31,6 +35,12 @@ GramophonePuzzle::GramophonePuzzle(CloseupRoom10_4& host) : View("GramophonePuzz
     leftLever.sharesStepWith(rightLever)
         .refuseIf([this](double step) { return leftLeverRefuses(2 * step); })
         .onEnd(&GramophonePuzzle::leftLeverReleased);
+    onTick(&GramophonePuzzle::showLevers);
+}
+
+void GramophonePuzzle::showLevers() {
+    for (Clip* copy : leftCopies) copy->setRotation(0.6 * (left_lever.rotation() - CATCH_OFF));
+    for (Clip* copy : rightCopies) copy->setRotation(1.5 * (right_lever.rotation() - NEUTRAL));
 }
 
 void GramophonePuzzle::removeRecord() {
