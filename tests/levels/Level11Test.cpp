@@ -106,6 +106,7 @@ void setRoute(Player& play) {
     play.wait(1);
     play.look("route-set");
     play.back();
+    EXPECT_TRUE(play.shown("CloseupRoom11_4.keypad_done")) << "the cockpit's keypad shows the route too";
 }
 
 void startEngine(Player& play) {

@@ -78,7 +78,7 @@ void CloseupRoom11_4::systemsPuzzleComplete() {
 
 void CloseupRoom11_4::coordinatesPuzzleDone() {
     coordinatesPuzzleComplete = true;
-    show(navigation.child("green_light"), navigation.child("coordinates"));
+    show(navigation.child("green_light"), navigation.child("coordinates"), child("keypad_done"));
     hide(child("coordinates_btn"));
 }
 
