@@ -156,7 +156,12 @@ const Walkthrough walkthrough(11, [](Player& play) {
     startEngine(play);
     play.wait(3);
     play.look("diving");
-    play.wait(2.2);
+    play.back();
+    play.back();
+    play.look("hatch-shut");
+    play.back();
+    play.tap("smallWheel");
+    play.wait(2);
     steer(play);
     play.wait(6.2);
     play.look("surfaced");
