@@ -127,6 +127,15 @@ const Walkthrough walkthrough(10, [](Player& play) {
     play.look("winched");
     play.backToScene();
     play.look("scene-at-the-end");
+    // The scene shows what each closeup has opened, taken or fitted.
+    for (const char* gone : {"wrench", "table_cover_on", "coin1", "piano_cover_down", "piano_coin", "piano_door_closed",
+                             "piano_valve", "record", "pieces_shell", "drawer_door_closed", "drawer_coin", "curtain1",
+                             "curtain2", "wall_puzzle_closed", "item_free"}) {
+        EXPECT_FALSE(play.shown(std::string("Room10.") + gone)) << gone;
+    }
+    for (const char* there : {"piano_door_open", "gramophone_handle", "pipe_off", "pipe_installed", "ball_broken"}) {
+        EXPECT_TRUE(play.shown(std::string("Room10.") + there)) << there;
+    }
     play.open(3);
     play.tap("exitBtn");
 });
@@ -206,6 +215,23 @@ TEST(Level10, GramophoneFoldsOnlyWoundAndBackwardsAgainstTheCatch) {
     play.tap("gramophone_btn");
     play.tap("record_btn");
     EXPECT_TRUE(play.holds("Room10Ball"));
+}
+
+TEST(Level10, WallShowsTheDiscsWhereThePuzzleLeftThem) {
+    Player play(10);
+    play.open(2);
+    play.tap("wall_puzzle_btn");
+    play.tap("button4");  // disc 1 into the centre
+    play.wait(0.35);
+    play.tap("button3");  // disc 8 round into slot 4
+    play.back();          // during the turn
+    play.wait(0.35);
+    for (std::string shut : {"CloseupRoom10_2.wall_cover_closed", "Room10.wall_puzzle_closed"}) {
+        SCOPED_TRACE(shut);
+        EXPECT_NEAR(play.get(shut + ".circle1.incircle").y(), 0, 1e-6);
+        EXPECT_NEAR(play.get(shut + ".circle8").rotation(), 135, 1e-6);
+        EXPECT_NEAR(play.get(shut + ".circle6").rotation(), 0, 1e-6) << "untouched";
+    }
 }
 
 TEST(Level10, ForgivesAnImpatientPlayer) {

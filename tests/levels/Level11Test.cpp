@@ -49,6 +49,12 @@ void searchQuay(Player& play) {
     play.look("hand-open");
     play.tap("key_btn");
     play.backToScene();
+    // The quay shows what its closeups have taken, opened and cut.
+    for (const char* gone :
+         {"bracket", "cover2_closed", "cover1_closed", "unlock_puzzle", "rope1", "rope2", "cover", "key", "key_grip"}) {
+        EXPECT_FALSE(play.shown(std::string("Room11.") + gone)) << gone;
+    }
+    EXPECT_TRUE(play.shown("Room11.open_fingers"));
 }
 
 void fillBay(Player& play) {
@@ -100,6 +106,7 @@ void setRoute(Player& play) {
     play.wait(1);
     play.look("route-set");
     play.back();
+    EXPECT_TRUE(play.shown("CloseupRoom11_4.keypad_done")) << "the cockpit's keypad shows the route too";
 }
 
 void startEngine(Player& play) {
@@ -149,7 +156,12 @@ const Walkthrough walkthrough(11, [](Player& play) {
     startEngine(play);
     play.wait(3);
     play.look("diving");
-    play.wait(2.2);
+    play.back();
+    play.back();
+    play.look("hatch-shut");
+    play.back();
+    play.tap("smallWheel");
+    play.wait(2);
     steer(play);
     play.wait(6.2);
     play.look("surfaced");

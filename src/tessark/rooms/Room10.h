@@ -27,6 +27,17 @@ public:
     Clip& curtain2 = child("curtain2");
     Clip& door_closed = child("door_closed");
     Clip& container_door_open = child("container_door_open");
+    Clip& piano_cover_down = child("piano_cover_down");
+    Clip& piano_coin = child("piano_coin");
+    Clip& piano_door_closed = child("piano_door_closed");
+    Clip& piano_door_open = child("piano_door_open");
+    Clip& piano_valve = child("piano_valve");
+    Clip& record = child("record");
+    Clip& pieces_shell = child("pieces_shell");
+    Clip& pieces = pieces_shell.child("pieces");
+    Clip& drawer_door_closed = child("drawer_door_closed");
+    Clip& drawer_coin = child("drawer_coin");
+    Clip& gramophone_handle = child("gramophone_handle");
     room10::ContainerPicture container{*this};
 
 private:

@@ -1,6 +1,7 @@
 #include "tessark/rooms/room10/CloseupRoom10_2.h"
 
 #include "tessark/Animation.h"
+#include "tessark/rooms/Room10.h"
 #include "tessark/rooms/room10/CompassPuzzle.h"
 #include "tessark/rooms/room10/PianoSecretComp.h"
 
@@ -22,13 +23,15 @@ void CloseupRoom10_2::openRingPuzzle() {
 
 void CloseupRoom10_2::openPianoCover() {
     Animation::fadeOut(child("piano_cover_down"), "DoorCreak");
-    placeCoin(piano_cover_btn, {838, 478}, {&child("coin3")});
+    hide(Room10::_instance->piano_cover_down);
+    placeCoin(piano_cover_btn, {838, 478}, {&child("coin3"), &Room10::_instance->piano_coin});
 }
 
 void CloseupRoom10_2::removeNotes() {
     sound("Paper");
     Animation::fadeIn(piano_door_closed);
     Animation::fadeIn(sliders_on);
+    show(Room10::_instance->piano_door_closed);
     nextPress(secret_compartment_btn, &CloseupRoom10_2::openCompartment);
 }
 

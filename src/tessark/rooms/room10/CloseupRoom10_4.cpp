@@ -1,6 +1,7 @@
 #include "tessark/rooms/room10/CloseupRoom10_4.h"
 
 #include "tessark/Animation.h"
+#include "tessark/rooms/Room10.h"
 
 namespace tessark::room10 {
 
@@ -11,9 +12,16 @@ CloseupRoom10_4::CloseupRoom10_4() : Closeup("CloseupRoom10_4") {
 }
 
 void CloseupRoom10_4::openDrawer() {
+    Room10& room = *Room10::_instance;
     Animation::fadeOut(child("drawer_door_closed"), "DoorCreak");
-    coin2.show();
-    placeCoin(coin_btn, {668, 543}, {&coin2});
+    hide(room.drawer_door_closed);
+    show(coin2, room.drawer_coin);
+    placeCoin(coin_btn, {668, 543}, {&coin2, &room.drawer_coin});
+}
+
+void CloseupRoom10_4::turnPieces() {
+    pieces.rotateBy(rotAmount);
+    Room10::_instance->pieces.rotateBy(rotAmount);
 }
 
 void CloseupRoom10_4::showHandlePopup() {

@@ -20,12 +20,13 @@ public:
     Clip& handle = child("handle");
     Clip& record = child("record");
     Clip& pieces_shell = child("pieces_shell");
+    Clip& glassBall = child("glassBall");
     GramophonePuzzle& gramophonePzl = addInner<GramophonePuzzle>(*this);
     HandlePopup& handlePopup = addInner<HandlePopup>(*this);
 
 private:
     void openDrawer();
-    void turnPieces() { pieces.rotateBy(rotAmount); }
+    void turnPieces();
 
     Clip& pieces = pieces_shell.child("pieces");
     Clip& coin_btn = child("coin_btn");

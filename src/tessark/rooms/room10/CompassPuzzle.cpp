@@ -40,7 +40,10 @@ void CompassPuzzle::pressSlot(int slot) {
 }
 
 void CompassPuzzle::moveDisc(Clip& disc, int from, int to) {
-    const auto arrived = [this] { canMove = true; };
+    const auto arrived = [this] {
+        canMove = true;
+        showDiscsOutside();
+    };
     canMove = false;
     if (to == DiscRing::CENTRE) {
         tween(disc.child("incircle"), MOVE_SECONDS).y(0).then(arrived);
@@ -50,6 +53,17 @@ void CompassPuzzle::moveDisc(Clip& disc, int from, int to) {
     } else {
         const double shortWay = stage::wrapDegrees(angleOf(to) - angleOf(from));
         tween(disc, MOVE_SECONDS).rotation(disc.rotation() + shortWay).then(arrived);
+    }
+}
+
+void CompassPuzzle::showDiscsOutside() {
+    for (Clip* shut : {&main.wall_cover_closed, &Room10::_instance->wall_puzzle_closed}) {
+        for (int number = 1; number <= DiscRing::DISCS; ++number) {
+            Clip& disc = *circles[number - 1];
+            Clip& copy = shut->child("circle" + std::to_string(number));
+            copy.setRotation(disc.rotation());
+            copy.child("incircle").setY(disc.child("incircle").y());
+        }
     }
 }
 

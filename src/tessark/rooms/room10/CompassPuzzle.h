@@ -16,6 +16,8 @@ private:
     void restart();
     void pressSlot(int slot);
     void moveDisc(Clip& disc, int from, int to);
+    /// The closeup and the scene show the shut wall with the discs where they now stand.
+    void showDiscsOutside();
     void openDoor();
     void clickHandle();
 

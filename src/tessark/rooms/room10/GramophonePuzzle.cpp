@@ -3,6 +3,7 @@
 #include "tessark/Animation.h"
 #include "tessark/FXSounds.h"
 #include "tessark/controls/Snap.h"
+#include "tessark/rooms/Room10.h"
 #include "tessark/rooms/room10/CloseupRoom10_4.h"
 
 namespace tessark::room10 {
@@ -21,7 +22,11 @@ constexpr double CATCH_ON = 10;
 
 }  // namespace
 
-GramophonePuzzle::GramophonePuzzle(CloseupRoom10_4& host) : View("GramophonePuzzle"), main(host) {
+GramophonePuzzle::GramophonePuzzle(CloseupRoom10_4& host)
+    : View("GramophonePuzzle"),
+      main(host),
+      leftCopies{&host.child("left_lever"), &Room10::_instance->child("left_lever")},
+      rightCopies{&host.child("right_lever"), &Room10::_instance->child("right_lever")} {
     onPress(record_btn, &GramophonePuzzle::removeRecord);
     onPress(child("handle_btn"), [this] { main.showHandlePopup(); });
 
@@ -30,11 +35,17 @@ GramophonePuzzle::GramophonePuzzle(CloseupRoom10_4& host) : View("GramophonePuzz
     leftLever.sharesStepWith(rightLever)
         .refuseIf([this](double step) { return leftLeverRefuses(2 * step); })
         .onEnd(&GramophonePuzzle::leftLeverReleased);
+    onTick(&GramophonePuzzle::showLevers);
+}
+
+void GramophonePuzzle::showLevers() {
+    for (Clip* copy : leftCopies) copy->setRotation(0.6 * (left_lever.rotation() - CATCH_OFF));
+    for (Clip* copy : rightCopies) copy->setRotation(1.5 * (right_lever.rotation() - NEUTRAL));
 }
 
 void GramophonePuzzle::removeRecord() {
     sound("Whoosh");
-    hide(record_btn, main.record);
+    hide(record_btn, main.record, Room10::_instance->record);
     offPress(record_btn);
     record.setMouseEnabled(false);
     Animation::fadeOut(record);
@@ -118,8 +129,8 @@ void GramophonePuzzle::fold() {
         target += 2;
     }
     record_btn.show();
-    placeItem(record_btn, "Room10Ball", {676, 344}, {&child("glassBall"), &record_btn});
-    main.pieces_shell.hide();
+    placeItem(record_btn, "Room10Ball", {676, 344}, {&child("glassBall"), &main.glassBall, &record_btn});
+    hide(main.pieces_shell, Room10::_instance->pieces_shell);
     main.stopPiecesRotation();
     offTick(&GramophonePuzzle::spin);
     rightLever.finish();

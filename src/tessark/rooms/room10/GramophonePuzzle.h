@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include "tessark/controls/Turn.h"
 #include "tessark/controls/View.h"
 
@@ -24,6 +25,8 @@ private:
     void setCatch(bool set);
     void leftLeverReleased();
     void snap(Clip& lever, double angle);
+    /// The gramophone's levers, seen from across the room, stand as these do.
+    void showLevers();
     void spin();
     void fold();
 
@@ -34,6 +37,8 @@ private:
     Clip& left_lever = child("left_lever");
     Clip& pieces = child("pieces");
     Clip& hider = child("hider");
+    std::array<Clip*, 2> leftCopies;  ///< in the closeup and in the scene
+    std::array<Clip*, 2> rightCopies;
     Turn rightLever{*this, right_lever, Smoothed{.factor = 0.5}};
     Turn leftLever{*this, left_lever, Smoothed{.factor = 0.5}};
 

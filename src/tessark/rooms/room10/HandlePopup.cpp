@@ -1,5 +1,6 @@
 #include "tessark/rooms/room10/HandlePopup.h"
 
+#include "tessark/rooms/Room10.h"
 #include "tessark/rooms/room10/CloseupRoom10_4.h"
 
 namespace tessark::room10 {
@@ -11,7 +12,7 @@ HandlePopup::HandlePopup(CloseupRoom10_4& host) : View("HandlePopup"), main(host
 void HandlePopup::fitHandle() {
     if (!useItem("Room10Handle")) return;
     sound("Whoosh");
-    show(handle, main.handle, main.gramophonePzl.handle);
+    show(handle, main.handle, main.gramophonePzl.handle, Room10::_instance->gramophone_handle);
     offPress(handle_btn);
     crank.onTurn(&HandlePopup::wind).sounds("UICLICK", "UICLICK").arm();
 }

@@ -1,5 +1,6 @@
 #include "tessark/rooms/room10/PianoSecretComp.h"
 
+#include "tessark/rooms/Room10.h"
 #include "tessark/rooms/room10/CloseupRoom10_2.h"
 
 namespace tessark::room10 {
@@ -17,11 +18,15 @@ void PianoSecretComp::testDoor() {
     tween(door, 0.3).y(573).ease(Ease::quadIn);
     hide(main.sliders_on, main.piano_door_closed);
     show(main.piano_door_open, main.pressure_valve1);
+    Room10& room = *Room10::_instance;
+    hide(room.piano_door_closed);
+    show(room.piano_door_open, room.piano_valve);
     for (Slide* pin : {&pin1, &pin2}) {
         if (pin->held()) pin->release();
         pin->disarm();
     }
-    placeItem(child("valve_btn"), "Room10Valve1", {697, 527}, {&child("pressure_valve1"), &main.pressure_valve1});
+    placeItem(child("valve_btn"), "Room10Valve1", {697, 527},
+              {&child("pressure_valve1"), &main.pressure_valve1, &room.piano_valve});
 }
 
 }  // namespace tessark::room10

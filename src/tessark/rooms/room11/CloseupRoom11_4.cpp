@@ -78,13 +78,13 @@ void CloseupRoom11_4::systemsPuzzleComplete() {
 
 void CloseupRoom11_4::coordinatesPuzzleDone() {
     coordinatesPuzzleComplete = true;
-    show(navigation.child("green_light"), navigation.child("coordinates"));
+    show(navigation.child("green_light"), navigation.child("coordinates"), child("keypad_done"));
     hide(child("coordinates_btn"));
 }
 
 void CloseupRoom11_4::openHatch() {
     hide(submarineExit.child("door"));
-    show(exitBtn);
+    show(exitBtn, submarineExit.child("door_open"));
 }
 
 void CloseupRoom11_4::leave() {

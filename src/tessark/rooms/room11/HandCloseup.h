@@ -2,6 +2,7 @@
 
 #include "tessark/Animation.h"
 #include "tessark/controls/View.h"
+#include "tessark/rooms/Room11.h"
 
 namespace tessark::room11 {
 
@@ -14,10 +15,11 @@ public:
 
 private:
     void openGrip() {
+        Room11& room = *Room11::_instance;
         Animation::fadeOut(child("key_grip"), "MetalSlide");
-        hide(main.child("key_grip"));
-        show(child("open_fingers"), main.child("open_fingers"));
-        placeItem(key_btn, "Room11Key", {673, 334}, {&child("key"), &main.child("key")});
+        hide(main.child("key_grip"), room.child("key_grip"));
+        show(child("open_fingers"), main.child("open_fingers"), room.child("open_fingers"));
+        placeItem(key_btn, "Room11Key", {673, 334}, {&child("key"), &main.child("key"), &room.child("key")});
     }
 
     Clip& main;
