@@ -33,6 +33,7 @@ public:
     Clip& casting_lever_on = child("casting_lever_on");
     Clip& handle_off = child("floor_door_closed.handle_off");
     Clip& lift_handle = child("lift_handle");
+    Clip& lift_gate = child("lift_gate");
 
 private:
     bool closeInnerView() override;
