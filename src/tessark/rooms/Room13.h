@@ -22,6 +22,8 @@ public:
     Clip& fountainCover = child("fountainCover");
     Clip& picture = child("picture");
     Clip& tableTop = child("tableTop");
+    Clip& screwdriver = child("screwdriver");
+    const std::vector<Clip*> disks = numbered("disk", 4);
 
 private:
     bool closeInnerView() override;

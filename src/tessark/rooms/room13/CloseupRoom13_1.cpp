@@ -34,6 +34,7 @@ void CloseupRoom13_1::placeTool(int disk) {
 void CloseupRoom13_1::turnDisk(double step) {
     Clip& disk = *disks[currentDisk];
     disk.rotateBy(step);
+    scene().disks[currentDisk]->setRotation(disk.rotation());
     if (std::abs(disk.rotation() - DISKS[currentDisk].diskSnap) <= HALF_WINDOW) diskSet();
 }
 
@@ -42,6 +43,7 @@ void CloseupRoom13_1::diskSet() {
     const auto& angles = DISKS[currentDisk];
     const double toolSnap = angles.toolSnap == 180 && tool.rotation() < 0 ? -180 : angles.toolSnap;
     tween(*disks[currentDisk], 0.1).rotation(angles.diskSnap).ease(Ease::backOut);
+    scene().disks[currentDisk]->setRotation(angles.diskSnap);
     tween(tool, 0.1).rotation(toolSnap).ease(Ease::backOut);
     winding.release();
     winding.disarm();
