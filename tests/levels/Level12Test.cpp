@@ -155,6 +155,8 @@ TEST(Level12, LeverSpringsBackWithoutPower) {
     EXPECT_THAT(play.sounds(), ElementsAre("LeverPulled", "LeverPulled"));
     EXPECT_TRUE(play.shown("lever_off"));
     EXPECT_EQ(play.status().roomState, "play");
+    play.back();
+    EXPECT_EQ(play.get("lift_gate").x(), 440) << "the scene shows the gate open too";
 }
 
 TEST(Level12, OnePoleJamsTheWheelUntilTheReset) {

@@ -190,6 +190,20 @@ TEST(Level13, APinOutOfTurnResetsTheLock) {
     EXPECT_THAT(play.sounds(), Contains("UnscrewBolt"));
 }
 
+TEST(Level13, TheSceneShowsTheScrewdriverAndTheDisksAsTheyAreLeft) {
+    Player play(13);
+    EXPECT_TRUE(play.shown("screwdriver"));
+    takeScrewdriver(play);
+    EXPECT_FALSE(play.shown("screwdriver"));
+    takeKey(play);
+    visitBalcony(play);
+    openFountain(play);
+    play.back();
+    for (int disk = 1; const double set : {75, -165, -105, -15}) {
+        EXPECT_EQ(play.get("disk" + std::to_string(disk++)).rotation(), set);
+    }
+}
+
 TEST(Level13, ForgivesAnImpatientPlayer) {
     Player play(13);
     takeScrewdriver(play);
