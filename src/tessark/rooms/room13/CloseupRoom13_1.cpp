@@ -72,6 +72,8 @@ void CloseupRoom13_1::removeCover() {
 void CloseupRoom13_1::turnFish() {
     fish.rotateBy(-rotSpeed);
     if (!cover.visible()) rotator.rotateBy(-rotSpeed);
+    scene().fountainFish.setRotation(fish.rotation());
+    scene().fountainArm.setRotation(rotator.rotation());
 }
 
 void CloseupRoom13_1::brake() {
@@ -95,8 +97,9 @@ void CloseupRoom13_1::unscrew() {
 }
 
 void CloseupRoom13_1::freeMagnet() {
-    hide(screw);
-    placeItem(rotator, "Room13Magnet", rotator.matrix() * Point{MAGNET_REACH, 0}, {&magnet});
+    Clip& arm = scene().fountainArm;
+    hide(screw, arm.child("screw"));
+    placeItem(rotator, "Room13Magnet", rotator.matrix() * Point{MAGNET_REACH, 0}, {&magnet, &arm.child("magnet")});
 }
 
 }  // namespace tessark::room13
