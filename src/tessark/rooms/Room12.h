@@ -27,6 +27,7 @@ public:
     Clip& boiler_open = child("boiler_open");
     Clip& wood = child("wood");
     Clip& fire = child("fire");
+    Clip& vent_glow = child("vent_glow");
     Clip& water_bucket = child("water_bucket");
     Clip& casting_tool = child("casting_tool");
     Clip& cast_machine_open = child("cast_machine_open");
