@@ -140,7 +140,10 @@ const Walkthrough walkthrough(12, [](Player& play) {
     play.wait(0.3);
     play.look("lit");
     play.tap("stolve_btn");
+    play.wait(3.2);
+    play.look("steam-up");
     play.back();
+    play.look("cogs-turning");
     play.open(2);
     play.tap("switchBtn");
 });
