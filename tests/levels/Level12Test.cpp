@@ -1,3 +1,5 @@
+#include <array>
+
 #include "support/Walkthrough.h"
 
 namespace test {
@@ -33,19 +35,28 @@ void swingPole(Player& play, int holder, double angle) {
     play.release();
 }
 
-void unlockFurnace(Player& play) {
-    // The sockets meet poles that are set by hand in one move only if the wheel comes at them briskly.
-    for (int attempt = 0; attempt < 4 && play.shown("CastDoorPuzzle"); ++attempt) {
-        if (attempt > 0) {
-            play.tap("CastDoorPuzzle.btn");
-            play.wait(0.3);
-        }
-        for (int holder = 0; const double angle : {-10, 0, -5, 15}) swingPole(play, ++holder, angle);
-        play.turn("CastDoorPuzzle.wheel", -130);
-        play.wait(0.3);
-        play.look("poles-in");
-        play.wait(1);
+void setPoles(Player& play, const std::array<double, 4>& angles) {
+    for (int holder = 0; const double angle : angles) swingPole(play, ++holder, angle);
+}
+
+/// Drags the wheel round towards a rotation, in moves of `perMove` degrees of the pointer, until it gets there or jams.
+void turnWheelTo(Player& play, double rotation, double perMove) {
+    const stage::Node& wheel = play.get("CastDoorPuzzle.wheel");
+    const double way = rotation > wheel.rotation() ? perMove : -perMove;
+    const Point centre = play.pixelOf({575, 375});
+    play.grabRim("CastDoorPuzzle.wheel");
+    for (int move = 0; move < 600 && (rotation - wheel.rotation()) * way > 0; ++move) {
+        play.move(centre + stage::Matrix::rotation(way) * (play.pointer() - centre));
     }
+    play.release();
+}
+
+void unlockFurnace(Player& play) {
+    setPoles(play, {-10, 0, -5, 15});
+    play.turn("CastDoorPuzzle.wheel", -130);
+    play.wait(0.3);
+    play.look("poles-in");
+    play.wait(1);
 }
 
 void setMould(Player& play) {
@@ -129,7 +140,10 @@ const Walkthrough walkthrough(12, [](Player& play) {
     play.wait(0.3);
     play.look("lit");
     play.tap("stolve_btn");
+    play.wait(3.2);
+    play.look("steam-up");
     play.back();
+    play.look("cogs-turning");
     play.open(2);
     play.tap("switchBtn");
 });
@@ -144,6 +158,8 @@ TEST(Level12, LeverSpringsBackWithoutPower) {
     EXPECT_THAT(play.sounds(), ElementsAre("LeverPulled", "LeverPulled"));
     EXPECT_TRUE(play.shown("lever_off"));
     EXPECT_EQ(play.status().roomState, "play");
+    play.back();
+    EXPECT_EQ(play.get("lift_gate").x(), 440) << "the scene shows the gate open too";
 }
 
 TEST(Level12, OnePoleJamsTheWheelUntilTheReset) {
@@ -152,12 +168,49 @@ TEST(Level12, OnePoleJamsTheWheelUntilTheReset) {
     play.tap("furnace_btn");
     play.turn("CastDoorPuzzle.wheel", 120);
     const double jammed = play.get("CastDoorPuzzle.wheel").rotation();
-    EXPECT_NEAR(jammed, 152, 2);
+    EXPECT_NEAR(jammed, 156, 1.5) << "the socket has reached the first pole";
     play.turn("CastDoorPuzzle.wheel", -60);
     EXPECT_EQ(play.get("CastDoorPuzzle.wheel").rotation(), jammed);
     play.tap("CastDoorPuzzle.btn");
     play.wait(1.2);
     EXPECT_EQ(play.get("CastDoorPuzzle.wheel").rotation(), 118);
+}
+
+// All four poles must meet their sockets in one move, whether the wheel is turned slowly or briskly. Poles set a few
+// degrees out of true still go in together; set too far out, the first one to be met jams the wheel alone.
+TEST(Level12, TheFurnaceDoorOpensAtAnySpeedOnceThePolesAreSet) {
+    constexpr struct {
+        std::array<double, 4> poles;
+        double wheelTo;
+        bool opens;
+    } cases[] = {
+        {{-10, 0, -5, 15}, 60, true},  {{13, -12, 3, 8}, 178, true}, {{-8, 0, -6, 14}, 60, true},
+        {{12, -12, 4, 10}, 178, true}, {{-4, 0, -5, 15}, 60, false}, {{13, -12, 3, 1}, 178, false},
+    };
+    for (const auto& [poles, wheelTo, opens] : cases) {
+        for (const double perMove : {0.4, 1.0, 3.0, 15.0}) {
+            SCOPED_TRACE(testing::Message() << "poles " << poles[0] << ", " << poles[1] << ", " << poles[2] << ", "
+                                            << poles[3] << ", " << perMove << " degrees a move");
+            Player play(12);
+            play.open(1);
+            play.tap("furnace_btn");
+            setPoles(play, poles);
+            play.sounds();
+            turnWheelTo(play, wheelTo, perMove);
+            play.wait(1.2);
+            const auto sounds = play.sounds();
+            const auto locks = std::ranges::count(sounds, "PlaceMetalPart");
+            if (opens) {
+                EXPECT_EQ(locks, 4);
+                EXPECT_FALSE(play.shown("CastDoorPuzzle"));
+                EXPECT_THAT(sounds, Contains("DoorSciFi"));
+            } else {
+                EXPECT_GE(locks, 1);
+                EXPECT_LT(locks, 4);
+                EXPECT_TRUE(play.shown("CastDoorPuzzle"));
+            }
+        }
+    }
 }
 
 TEST(Level12, ForgivesAnImpatientFounder) {

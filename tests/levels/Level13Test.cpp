@@ -190,6 +190,27 @@ TEST(Level13, APinOutOfTurnResetsTheLock) {
     EXPECT_THAT(play.sounds(), Contains("UnscrewBolt"));
 }
 
+TEST(Level13, TheSceneShowsTheScrewdriverTheDisksAndTheArmAsTheyAreLeft) {
+    Player play(13);
+    EXPECT_TRUE(play.shown("screwdriver"));
+    takeScrewdriver(play);
+    EXPECT_FALSE(play.shown("screwdriver"));
+    takeKey(play);
+    visitBalcony(play);
+    openFountain(play);
+    play.back();
+    for (int disk = 1; const double set : {75, -165, -105, -15}) {
+        EXPECT_EQ(play.get("disk" + std::to_string(disk++)).rotation(), set);
+    }
+    play.open(1);
+    play.tap("rotator");
+    play.wait(1.5);
+    const double stopped = play.get("rotator").rotation();
+    takeMagnet(play);
+    EXPECT_FALSE(play.shown("fountainArm.magnet"));
+    EXPECT_EQ(play.get("fountainArm").rotation(), stopped);
+}
+
 TEST(Level13, ForgivesAnImpatientPlayer) {
     Player play(13);
     takeScrewdriver(play);

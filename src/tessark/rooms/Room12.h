@@ -27,12 +27,14 @@ public:
     Clip& boiler_open = child("boiler_open");
     Clip& wood = child("wood");
     Clip& fire = child("fire");
+    Clip& vent_glow = child("vent_glow");
     Clip& water_bucket = child("water_bucket");
     Clip& casting_tool = child("casting_tool");
     Clip& cast_machine_open = child("cast_machine_open");
     Clip& casting_lever_on = child("casting_lever_on");
     Clip& handle_off = child("floor_door_closed.handle_off");
     Clip& lift_handle = child("lift_handle");
+    Clip& lift_gate = child("lift_gate");
 
 private:
     bool closeInnerView() override;

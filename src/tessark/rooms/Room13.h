@@ -22,6 +22,10 @@ public:
     Clip& fountainCover = child("fountainCover");
     Clip& picture = child("picture");
     Clip& tableTop = child("tableTop");
+    Clip& screwdriver = child("screwdriver");
+    Clip& fountainFish = child("fountainFish");
+    Clip& fountainArm = child("fountainArm");
+    const std::vector<Clip*> disks = numbered("disk", 4);
 
 private:
     bool closeInnerView() override;

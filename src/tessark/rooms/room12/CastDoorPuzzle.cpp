@@ -58,16 +58,28 @@ CastDoorPuzzle::CastDoorPuzzle(CloseupRoom12_1& host) : View("CastDoorPuzzle"), 
     turn.sounds("flashlight").onStart([this] { stage::killTweensOf(wheel); }).arm();
 }
 
-void CastDoorPuzzle::checkForLock() {
+void CastDoorPuzzle::checkForLock(double step) {
+    // A pole shoots out only once a socket has reached it, not as soon as one comes near: so the wheel meets all four
+    // poles in the same move however slowly it is turned, as long as they are set within the window of each other.
+    const auto distance = [this](const PoleHolder& holder, double socket, double wheelAngle) {
+        return stage::wrapDegrees(holder.totalRotation() - socket - wheelAngle);
+    };
+    const bool reached = std::ranges::any_of(socketPositions, [&](double socket) {
+        return std::ranges::any_of(poleHolders, [&](const PoleHolder* holder) {
+            const double now = distance(*holder, socket, wheel.rotation());
+            const double before = distance(*holder, socket, wheel.rotation() - step);
+            return !holder->locked && std::abs(now) < minLockDistance && (now == 0 || (now > 0) != (before > 0));
+        });
+    });
+    if (!reached) return;
     for (const double socket : socketPositions) {
         for (PoleHolder* holder : poleHolders) {
-            const double dist = stage::wrapDegrees(holder->totalRotation() - socket - wheel.rotation());
+            const double dist = distance(*holder, socket, wheel.rotation());
             if (holder->locked || std::abs(dist) >= minLockDistance) continue;
             lock();
             holder->lock(dist);
         }
     }
-    if (!locked) return;
     turn.drop();
     checkForComplete();
 }

@@ -8,7 +8,7 @@ namespace tessark::room12 {
 class CastDoorPuzzle;
 class CloseupRoom12_1;
 
-/// A sprung pole that can be swung a little about the wheel, and shoots into the first socket that passes it.
+/// A sprung pole that can be swung a little about the wheel, and shoots into the first socket that reaches it.
 class PoleHolder : public View {
 public:
     PoleHolder(const CastDoorPuzzle& panel, double angle);
@@ -30,7 +30,8 @@ private:
     Turn swing{*this, pole, Smoothed{.factor = 0.8}};
 };
 
-/// The furnace door's lock. Any pole that meets a socket jams the wheel, so all four must meet theirs at once.
+/// The furnace door's lock. Any pole that meets a socket jams the wheel, so all four must meet theirs at once: the
+/// poles have to be set to the sockets' spacing, to within a few degrees.
 class CastDoorPuzzle : public View {
 public:
     explicit CastDoorPuzzle(CloseupRoom12_1& host);
@@ -38,7 +39,7 @@ public:
     bool locked = false;
 
 private:
-    void checkForLock();
+    void checkForLock(double step);
     void lock();
     void unlock();
     void checkForComplete();

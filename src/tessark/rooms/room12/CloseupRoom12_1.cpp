@@ -13,7 +13,7 @@ CloseupRoom12_1::CloseupRoom12_1() : Closeup("CloseupRoom12_1") {
     onPress(furnace_btn, &CloseupRoom12_1::furnaceClicked);
     onPress(lavaBtn, &CloseupRoom12_1::fillTool);
     onPress(switchBtn, &CloseupRoom12_1::switchClicked);
-    close();
+    CloseupRoom12_1::close();  // the waves lie still until the closeup is first shown
 }
 
 void CloseupRoom12_1::open() {

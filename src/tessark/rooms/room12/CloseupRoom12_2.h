@@ -15,11 +15,14 @@ public:
     }
 
 private:
+    static constexpr double SCENE_GATE_OPEN_X = 365 + 150 * 0.5;  ///< the scene draws the lift at half size
+
     void checkCurtainPosition() {
         if (door.x() >= 250) return;
         sound("MetalMove");
         gate.finish();
         tween(door, 1).x(150);
+        scene().lift_gate.setX(SCENE_GATE_OPEN_X);
         show(handle_btn);
         onPress(switchBtn, &CloseupRoom12_2::moveSwitch);
     }

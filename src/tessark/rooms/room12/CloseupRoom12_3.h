@@ -37,6 +37,8 @@ private:
 
     void closeStolveDoor() {
         swingDoor(false);
+        Animation::fadeIn(vent_glow);  // the fire shows through the shut door
+        show(scene().vent_glow);
         offPress(stolve_btn);
         scene().startSteam();
         tween(arrow, 3).rotation(330).ease(Ease::backOut).then([] { sound("PressureBalance"); });
@@ -55,6 +57,7 @@ private:
     Clip& door_open = child("door_open");
     Clip& wood = child("wood");
     Clip& fire = child("fire");
+    Clip& vent_glow = child("vent_glow");
     Clip& arrow = child("arrow");
     Clip& coin = child("coin");
 };

@@ -34,6 +34,7 @@ void CloseupRoom13_1::placeTool(int disk) {
 void CloseupRoom13_1::turnDisk(double step) {
     Clip& disk = *disks[currentDisk];
     disk.rotateBy(step);
+    scene().disks[currentDisk]->setRotation(disk.rotation());
     if (std::abs(disk.rotation() - DISKS[currentDisk].diskSnap) <= HALF_WINDOW) diskSet();
 }
 
@@ -42,6 +43,7 @@ void CloseupRoom13_1::diskSet() {
     const auto& angles = DISKS[currentDisk];
     const double toolSnap = angles.toolSnap == 180 && tool.rotation() < 0 ? -180 : angles.toolSnap;
     tween(*disks[currentDisk], 0.1).rotation(angles.diskSnap).ease(Ease::backOut);
+    scene().disks[currentDisk]->setRotation(angles.diskSnap);
     tween(tool, 0.1).rotation(toolSnap).ease(Ease::backOut);
     winding.release();
     winding.disarm();
@@ -70,6 +72,8 @@ void CloseupRoom13_1::removeCover() {
 void CloseupRoom13_1::turnFish() {
     fish.rotateBy(-rotSpeed);
     if (!cover.visible()) rotator.rotateBy(-rotSpeed);
+    scene().fountainFish.setRotation(fish.rotation());
+    scene().fountainArm.setRotation(rotator.rotation());
 }
 
 void CloseupRoom13_1::brake() {
@@ -93,8 +97,9 @@ void CloseupRoom13_1::unscrew() {
 }
 
 void CloseupRoom13_1::freeMagnet() {
-    hide(screw);
-    placeItem(rotator, "Room13Magnet", rotator.matrix() * Point{MAGNET_REACH, 0}, {&magnet});
+    Clip& arm = scene().fountainArm;
+    hide(screw, arm.child("screw"));
+    placeItem(rotator, "Room13Magnet", rotator.matrix() * Point{MAGNET_REACH, 0}, {&magnet, &arm.child("magnet")});
 }
 
 }  // namespace tessark::room13

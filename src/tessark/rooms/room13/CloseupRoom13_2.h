@@ -11,7 +11,8 @@ namespace tessark::room13 {
 class CloseupRoom13_2 : public SparklingCloseup {
 public:
     CloseupRoom13_2() : SparklingCloseup("CloseupRoom13_2") {
-        placeItem(child("screwdriverBtn"), "Room13Screwdriver", {499, 511}, {&child("screwdriver")});
+        placeItem(child("screwdriverBtn"), "Room13Screwdriver", {499, 511},
+                  {&child("screwdriver"), &scene().screwdriver});
         onPress(lockBtn, [this] { openInner(doorUnlockPzl); });
     }
 
