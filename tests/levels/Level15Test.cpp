@@ -88,14 +88,19 @@ void turnUntil(Player& play, const char* grip, const char* part, double angle) {
     play.release();
 }
 
-void setCompass(Player& play, int stop, double heading, double needle) {
+void setBand(Player& play, int stop) {
     const auto left = [&] { return -344 + 68 * stop - play.get("band3").y(); };
     play.grabRim("slider_btn", "Room15CompassPuzzle.slider");
     for (int i = 0; i < 60 && std::abs(left()) > 17; ++i)
         play.circle("Room15CompassPuzzle.slider", std::copysign(2, left()));
     play.release();
+}
+
+void setCompass(Player& play, int stop, double heading, double needle, bool bandLast = false) {
+    if (!bandLast) setBand(play, stop);
     turnUntil(play, "Room15CompassPuzzle.b1", "large_wheel", heading);
     turnUntil(play, "Room15CompassPuzzle.b2", "w1", needle);
+    if (bandLast) setBand(play, stop);
 }
 
 void castOff(Player& play) {
@@ -178,25 +183,27 @@ TEST(Level15, BackingOutOfTheLightsStillSwitchesTheTelescopeOn) {
     EXPECT_FALSE(play.shown("gray_cover"));
 }
 
-TEST(Level15, CompassLocksOnlyWithAllThreeSettingsRight) {
+TEST(Level15, CompassLocksOnlyWithAllThreeSettingsRightInEitherOrder) {
     const struct {
         int stop;
         double heading, needle;
         bool locks;
     } tries[] = {{6, 74, 0, false}, {7, 78, 0, false}, {7, 74, 175, false}, {7, 74, 0, true}, {7, -105, 180, true}};
-    for (const auto& [stop, heading, needle, locks] : tries) {
-        Player play(15);
-        gatherEverything(play);
-        solveShaft(play);
-        turnKey(play);
-        play.drag("lever", 0, 200);
-        play.wait(8.3);
-        play.open(4);
-        play.tap("compass_btn");
-        play.sounds();
-        setCompass(play, stop, heading, needle);
-        EXPECT_THAT(play.sounds(), Contains("Insert").Times(locks)) << stop << ", " << heading << ", " << needle;
-    }
+    for (const auto& [stop, heading, needle, locks] : tries)
+        for (const bool bandLast : {false, true}) {
+            Player play(15);
+            gatherEverything(play);
+            solveShaft(play);
+            turnKey(play);
+            play.drag("lever", 0, 200);
+            play.wait(8.3);
+            play.open(4);
+            play.tap("compass_btn");
+            play.sounds();
+            setCompass(play, stop, heading, needle, bandLast);
+            EXPECT_THAT(play.sounds(), Contains("Insert").Times(locks))
+                << stop << ", " << heading << ", " << needle << (bandLast ? ", band set last" : "");
+        }
 }
 
 TEST(Level15, AnImpatientPlayerCallsTheAirshipOnceAndFliesHome) {

@@ -25,7 +25,7 @@ void Room14::goBack() {
     if (closeInnerView()) return;
     unlockPuzzleUpdateMain();
     initial_cover.hide();
-    Room::goBack();
+    Room::goBack();  // NOLINT(bugprone-parent-virtual-call): the click has been played already
 }
 
 bool Room14::closeInnerView() {

@@ -29,6 +29,8 @@ public:
     Clip& combo_right_open = child("combo_right_open");
     Clip& acid = child("acid");
     Clip& tower_door_open = child("tower_door_open");
+    Clip& stand_photo = child("stand_photo");
+    Clip& stand_magnifier = child("stand_magnifier");
     Miniature& unlockBitmap = make<Miniature>(
         *this, Miniature::Plan{
                    .scale = {0.05, 0.05}, .size = {60, 60}, .position = {176, 364}, .rotation = -5, .under = {&cover}});

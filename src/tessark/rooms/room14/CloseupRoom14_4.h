@@ -13,6 +13,7 @@ public:
     CloseupRoom14_4();
 
     Clip& photo = child("photo");
+    Clip& stand_magnifier = child("stand_magnifier");
     UnlockPuzzle& unlockPuzzle2 = addInner<UnlockPuzzle>(*this);
     MagnifierPuzzle* magnifierPuzzle = nullptr;
     CactusCloseup* cactusCloseup = nullptr;

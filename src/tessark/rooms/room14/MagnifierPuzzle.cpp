@@ -1,5 +1,6 @@
 #include "tessark/rooms/room14/MagnifierPuzzle.h"
 
+#include "tessark/rooms/Room14.h"
 #include "tessark/rooms/room14/CloseupRoom14_4.h"
 
 namespace tessark::room14 {
@@ -24,7 +25,7 @@ MagnifierPuzzle::MagnifierPuzzle(CloseupRoom14_4& host) : View("MagnifierPuzzle"
 
 void MagnifierPuzzle::layItem() {
     if (useItem("Room14Magnifier")) {
-        magnifier.show();
+        show(magnifier, main.stand_magnifier, Room14::_instance->stand_magnifier);
     } else if (useItem("Room14Photo")) {
         layPhoto();
     } else {
@@ -37,7 +38,7 @@ void MagnifierPuzzle::layItem() {
 }
 
 void MagnifierPuzzle::layPhoto() {
-    main.photo.show();
+    show(main.photo, Room14::_instance->stand_photo);
     hugePhoto.emplace("HugePhoto");
     board.picture = stage::Picture("MagnifierPic");
     glass.moveTo(magnifier.position() - Point{GLASS_WIDTH / 2, GLASS_HEIGHT / 2});

@@ -38,7 +38,12 @@ void MechPuzzle::turnRings() {
     for (std::size_t i = 0; i < rings.size(); ++i) {
         if (HELD_AT[i] != counter) last = &tween(*rings[i], 0.3).rotation(rings[i]->rotation() + STEP);
     }
-    last->then(&MechPuzzle::check);
+    // The clamp holds two of the six, so four always turn; the check waits for the last of them.
+    if (last) {
+        last->then(&MechPuzzle::check);
+    } else {
+        check();
+    }
 }
 
 void MechPuzzle::moveClamp() {

@@ -46,7 +46,10 @@ void CloseupRoom15_4::room15Complete() {
     Animation::fadeOut(child("lever_off"));
     Animation::fadeIn(child("lever_on"));
     sound("LeverPulled");
-    tween(child("bg"), 2.5).scale(1.3);
+    // The sky grows about the bow, at (820, 400), and stays a background that hides the tower's scene beneath.
+    constexpr Point BOW{820, 400};
+    constexpr double GROWTH = 1.3;
+    tween(child("bg"), 2.5).scale(GROWTH).position({BOW.x * (1 - GROWTH), BOW.y * (1 - GROWTH)});
     after(2, [] { scene().roomReady(false); });
 }
 

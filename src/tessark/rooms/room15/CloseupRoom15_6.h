@@ -4,7 +4,7 @@
 
 namespace tessark::room15 {
 
-/// The keeper's bench, with a key and a small weight. His bag stays shut.
+/// The keeper's bench, with a key and a small weight. His bag lies open and empty.
 class CloseupRoom15_6 : public Closeup {
 public:
     CloseupRoom15_6() : Closeup("CloseupRoom15_6") {

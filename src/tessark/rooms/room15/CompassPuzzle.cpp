@@ -48,6 +48,8 @@ void CompassPuzzle::moveBand(double step) {
 void CompassPuzzle::rotateSmallWheel() {
     sliderPosition = STOPS.nearest(band3.y());
     tween(small_arrow, 0.4).rotation(ARROW_ANGLES[sliderPosition]);
+    // The knob may be the last thing set, so it tries the lock as the wheels do.
+    checkComplete();
 }
 
 void CompassPuzzle::checkComplete() {
