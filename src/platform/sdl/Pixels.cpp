@@ -3,6 +3,10 @@
 #include <SDL_image.h>
 #include <webp/decode.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <mutex>
 
@@ -65,6 +69,12 @@ std::mutex imageMutex;
 }  // namespace
 
 std::optional<Pixels> decodePicture(std::string_view bytes) {
+#ifdef __GLIBC__
+    // Pictures come and go by the megabyte, from several threads. Left to itself the allocator would serve them from
+    // its arenas and keep what they free, several times the memory in use; mapped apart, it goes back to the system.
+    static const bool mappedApart = mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
+    (void)mappedApart;
+#endif
     if (bytes.starts_with("RIFF")) return decodeWebp(bytes);
     if (!acceptable(announcedSize(bytes))) return std::nullopt;
 
