@@ -36,6 +36,12 @@ double heapMegabytes() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / MEGABYTE;
 }
 
+/// The heap as the system sees it: what is in use, and what has been freed and not handed back.
+double takenMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.arena + heap.hblkhd) / MEGABYTE;
+}
+
 /// Times drawing up to the moment that the GPU has finished it.
 class Stopwatch {
 public:
@@ -118,12 +124,27 @@ private:
     int ticks_ = 0;
 };
 
-/// The floor of a level's start: decoding the background of its scene.
+/// The floor of a level's start: decoding one full view. That is the slowest of the scene's pictures of the largest
+/// size: the first picture in it may be a small one, and its only opaque one a patch of wall seen through a door.
 double decodingOfScene(stage::Package& package, int level) {
-    const stage::Layout* part = package.layout("Room" + std::to_string(level));
-    while (!part->picture) part = &part->children.at(0);
-    const auto image = package.image(*part->picture);
-    return millisecondsOf([&] { image->decode(); });
+    std::vector<const stage::BakedPicture*> pictures;
+    const auto gather = [&](const auto& self, const stage::Layout& part) -> void {
+        if (part.picture) pictures.push_back(&*part.picture);
+        for (const stage::Layout& child : part.children) self(self, child);
+    };
+    gather(gather, *package.layout("Room" + std::to_string(level)));
+    double largest = 0;
+    for (const auto* picture : pictures) largest = std::max(largest, picture->area.area());
+
+    double slowest = 0;
+    for (const auto* picture : pictures) {
+        if (picture->area.area() < 0.99 * largest) continue;
+        const auto image = package.image(*picture);
+        double fastest = 1e9;
+        for (int round = 0; round < 3; ++round) fastest = std::min(fastest, millisecondsOf([&] { image->decode(); }));
+        slowest = std::max(slowest, fastest);
+    }
+    return slowest;
 }
 
 double timesRealTime(int level) {
@@ -187,6 +208,7 @@ void measureGrowth(const std::vector<int>& levels) {
         if (std::exchange(view, play.view()) != play.view()) play.renderer().render();
     };
     std::printf("Heap after each of three passes through the game, in MB:");
+    std::string taken;
     for (int pass = 0; pass < 3; ++pass) {
         for (const int level : levels) {
             play.level(level);
@@ -200,7 +222,10 @@ void measureGrowth(const std::vector<int>& levels) {
         } while (play.renderer().decoding());
         play.renderer().render();
         std::printf(" %.1f", heapMegabytes());
+        taken += " " + std::to_string(std::lround(takenMegabytes()));
     }
+    std::printf("\nMemory that the allocator has taken from the system, with what it keeps free, in MB:%s",
+                taken.c_str());
     std::printf("\nPackage: %.1f MB\n", static_cast<double>(file_size(playtest::packageFile())) / MEGABYTE);
 }
 
