@@ -88,7 +88,8 @@ std::size_t Decoder::bytes() const {
 }
 
 // What a frame waits for comes first, and the largest of that first: the frame is ready when the last of its
-// pictures is, and a large one left to the end would keep it waiting alone.
+// pictures is, and a large one left to the end would keep it waiting alone. What can wait takes only a few workers,
+// since each holds a picture's pixels while it works, and the frames being drawn meanwhile need the cores.
 std::list<Decoder::Job>::iterator Decoder::next() {
     auto chosen = jobs_.end();
     for (auto job = jobs_.begin(); job != jobs_.end(); ++job) {
@@ -97,6 +98,7 @@ std::list<Decoder::Job>::iterator Decoder::next() {
             chosen = job;
         }
     }
+    if (chosen != jobs_.end() && !chosen->urgent && backgroundWork_ >= BACKGROUND_WORKERS) return jobs_.end();
     return chosen;
 }
 
@@ -112,10 +114,13 @@ void Decoder::work(const std::stop_token& stop) {
         // Holding the picture keeps its job from being swept while the lock is open.
         const auto image = job->image.lock();
         if (!image) continue;
+        const int background = job->urgent ? 0 : 1;
+        backgroundWork_ += background;
         lock.unlock();
         Decoded decoded{image->decode()};
         decoded.inked = image->opaque() ? std::vector<Rect>{{0, 0, 1, 1}} : inkedParts(decoded.pixels);
         lock.lock();
+        backgroundWork_ -= background;
         job->result = std::move(decoded);
         changed_.notify_all();
     }

@@ -52,9 +52,12 @@ private:
     std::list<Job>::iterator next();
     void work(const std::stop_token& stop);
 
+    static constexpr int BACKGROUND_WORKERS = 2;
+
     mutable std::mutex mutex_;
     std::condition_variable_any changed_;
     std::list<Job> jobs_;
+    int backgroundWork_ = 0;  ///< pictures being decoded that no frame waits for
     std::vector<std::jthread> workers_;
 };
 
