@@ -124,25 +124,28 @@ private:
     int ticks_ = 0;
 };
 
-/// The floor of a level's start: decoding one full view. That is the slowest of the scene's pictures of the largest
-/// size: the first picture in it may be a small one, and its only opaque one a patch of wall seen through a door.
+/// The floor of a level's start: decoding one full view. That is the slowest of the scene's pictures with the most
+/// pixels: the first picture in it may be a small one, and its only opaque one a patch of wall seen through a door.
 double decodingOfScene(stage::Package& package, int level) {
-    std::vector<const stage::BakedPicture*> pictures;
-    const auto gather = [&](const auto& self, const stage::Layout& part) -> void {
-        if (part.picture) pictures.push_back(&*part.picture);
+    std::vector<std::pair<std::size_t, double>> costs;  // pixels, and the fastest of three decodings
+    const auto time = [&](const auto& self, const stage::Layout& part) -> void {
+        if (part.picture) {
+            const auto image = package.image(*part.picture);
+            double fastest = 1e9;
+            std::size_t pixels = 0;
+            for (int round = 0; round < 3; ++round) {
+                fastest = std::min(fastest, millisecondsOf([&] { pixels = image->decode().rgba.size() / 4; }));
+            }
+            costs.emplace_back(pixels, fastest);
+        }
         for (const stage::Layout& child : part.children) self(self, child);
     };
-    gather(gather, *package.layout("Room" + std::to_string(level)));
-    double largest = 0;
-    for (const auto* picture : pictures) largest = std::max(largest, picture->area.area());
+    time(time, *package.layout("Room" + std::to_string(level)));
 
+    const std::size_t most = std::ranges::max(costs).first;
     double slowest = 0;
-    for (const auto* picture : pictures) {
-        if (picture->area.area() < 0.99 * largest) continue;
-        const auto image = package.image(*picture);
-        double fastest = 1e9;
-        for (int round = 0; round < 3; ++round) fastest = std::min(fastest, millisecondsOf([&] { image->decode(); }));
-        slowest = std::max(slowest, fastest);
+    for (const auto& [pixels, milliseconds] : costs) {
+        if (pixels >= most * 99 / 100) slowest = std::max(slowest, milliseconds);
     }
     return slowest;
 }
