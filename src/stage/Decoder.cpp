@@ -1,5 +1,7 @@
 #include "stage/Decoder.h"
 
+#include <utility>
+
 #include "stage/TileGrid.h"
 
 namespace stage {
@@ -75,6 +77,12 @@ void Decoder::sweep() {
     jobs_.remove_if([](const Job& job) { return job.image.expired(); });
 }
 
+void Decoder::returnFreedMemory() {
+    const std::scoped_lock lock(mutex_);
+    returnDue_ = true;
+    changed_.notify_all();
+}
+
 bool Decoder::busy() const {
     const std::scoped_lock lock(mutex_);
     return std::ranges::any_of(jobs_, [](const Job& job) { return !job.result && !job.image.expired(); });
@@ -107,9 +115,15 @@ void Decoder::work(const std::stop_token& stop) {
     auto job = jobs_.end();
     const auto findWork = [&] {
         job = next();
-        return job != jobs_.end();
+        return job != jobs_.end() || returnDue_;
     };
     while (changed_.wait(lock, stop, findWork) && !stop.stop_requested()) {
+        if (std::exchange(returnDue_, false)) {
+            lock.unlock();
+            platform::returnFreedMemory();
+            lock.lock();
+            continue;
+        }
         job->started = true;
         // Holding the picture keeps its job from being swept while the lock is open.
         const auto image = job->image.lock();

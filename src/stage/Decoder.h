@@ -35,6 +35,9 @@ public:
     /// Drops the pictures that nobody holds any more.
     void sweep();
 
+    /// Has a worker hand back to the system the memory that freed pictures leave behind.
+    void returnFreedMemory();
+
     bool busy() const;
     std::size_t bytes() const;
 
@@ -58,6 +61,7 @@ private:
     std::condition_variable_any changed_;
     std::list<Job> jobs_;
     int backgroundWork_ = 0;  ///< pictures being decoded that no frame waits for
+    bool returnDue_ = false;
     std::vector<std::jthread> workers_;
 };
 

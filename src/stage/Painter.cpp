@@ -12,6 +12,7 @@ using platform::Vertex;
 
 constexpr int LARGEST_TEXTURE = 4096;
 constexpr double BAKED_DENSITY = 1.5;
+constexpr std::size_t FREED_ENOUGH = 32 << 20;  ///< worth handing back to the system
 
 Vertex colourOf(std::uint32_t rgb, double alpha) {
     const auto channel = [&](std::uint32_t value) {
@@ -76,8 +77,15 @@ void Painter::prepare(const std::shared_ptr<const Image>& image, bool urgent) {
 }
 
 void Painter::sweep() {
-    std::erase_if(kept_, [](const auto& entry) { return entry.second.source.expired(); });
+    std::size_t freed = 0;
+    std::erase_if(kept_, [&](const auto& entry) {
+        const bool gone = entry.second.source.expired();
+        if (gone) freed += bytesOf(entry.second.texture.get());
+        return gone;
+    });
     decoder_.sweep();
+    // A level that ends frees its pictures all at once.
+    if (freed >= FREED_ENOUGH) decoder_.returnFreedMemory();
 }
 
 std::size_t Painter::bytes() const {

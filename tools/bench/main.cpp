@@ -5,9 +5,11 @@
 //     bench 3 11       only those levels, view by view
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 
 #include "stage/Renderer.h"
 #include "support/Walkthrough.h"
@@ -36,10 +38,11 @@ double heapMegabytes() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / MEGABYTE;
 }
 
-/// The heap as the system sees it: what is in use, and what has been freed and not handed back.
-double takenMegabytes() {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.arena + heap.hblkhd) / MEGABYTE;
+/// The memory that the system gives the process: what is in use, and what the allocator keeps of what was freed.
+double residentMegabytes() {
+    std::size_t pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / MEGABYTE;
 }
 
 /// Times drawing up to the moment that the GPU has finished it.
@@ -211,7 +214,7 @@ void measureGrowth(const std::vector<int>& levels) {
         if (std::exchange(view, play.view()) != play.view()) play.renderer().render();
     };
     std::printf("Heap after each of three passes through the game, in MB:");
-    std::string taken;
+    std::string resident;
     for (int pass = 0; pass < 3; ++pass) {
         for (const int level : levels) {
             play.level(level);
@@ -225,10 +228,9 @@ void measureGrowth(const std::vector<int>& levels) {
         } while (play.renderer().decoding());
         play.renderer().render();
         std::printf(" %.1f", heapMegabytes());
-        taken += " " + std::to_string(std::lround(takenMegabytes()));
+        resident += " " + std::to_string(std::lround(residentMegabytes()));
     }
-    std::printf("\nMemory that the allocator has taken from the system, with what it keeps free, in MB:%s",
-                taken.c_str());
+    std::printf("\nResident, with what the allocator keeps of what was freed, in MB:%s", resident.c_str());
     std::printf("\nPackage: %.1f MB\n", static_cast<double>(file_size(playtest::packageFile())) / MEGABYTE);
 }
 

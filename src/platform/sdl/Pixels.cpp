@@ -69,12 +69,6 @@ std::mutex imageMutex;
 }  // namespace
 
 std::optional<Pixels> decodePicture(std::string_view bytes) {
-#ifdef __GLIBC__
-    // Pictures come and go by the megabyte, from several threads. Left to itself the allocator would serve them from
-    // its arenas and keep what they free, several times the memory in use; mapped apart, it goes back to the system.
-    static const bool mappedApart = mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
-    (void)mappedApart;
-#endif
     if (bytes.starts_with("RIFF")) return decodeWebp(bytes);
     if (!acceptable(announcedSize(bytes))) return std::nullopt;
 
@@ -84,6 +78,12 @@ std::optional<Pixels> decodePicture(std::string_view bytes) {
     Pixels pixels = sdl::toPixels(*surface);
     if (pixels.rgba.empty()) return std::nullopt;
     return pixels;
+}
+
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 bool savePng(const Pixels& pixels, const std::filesystem::path& file) {
