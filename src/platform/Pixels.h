@@ -25,6 +25,10 @@ struct Pixels {
 /// side. Safe on any thread.
 std::optional<Pixels> decodePicture(std::string_view bytes);
 
+/// Hands back to the system what the allocator keeps of freed memory. Pictures come and go by the megabyte, and it
+/// would otherwise keep several times what is in use. It takes a while: for a worker thread.
+void returnFreedMemory();
+
 bool savePng(const Pixels& pixels, const std::filesystem::path& file);
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "stage/Decoder.h"
 
+#include <utility>
+
 #include "stage/TileGrid.h"
 
 namespace stage {
@@ -29,7 +31,8 @@ std::vector<Rect> inkedParts(const platform::Pixels& pixels) {
 }  // namespace
 
 Decoder::Decoder() {
-    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, 5U) - 1;
+    // While a level starts, the main thread waits for its pictures, so every core but one is worth a worker.
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, 9U) - 1;
     for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
 }
 
@@ -37,27 +40,47 @@ std::list<Decoder::Job>::iterator Decoder::find(const std::shared_ptr<const Imag
     return std::ranges::find_if(jobs_, [&](const Job& job) { return job.image.lock() == image; });
 }
 
+void Decoder::queue(const std::shared_ptr<const Image>& image, bool urgent) {
+    auto job = find(image);
+    if (job == jobs_.end()) job = jobs_.insert(jobs_.end(), {.image = image, .cost = image->cost()});
+    job->urgent |= urgent;
+}
+
 void Decoder::request(const std::shared_ptr<const Image>& image, bool urgent) {
     const std::scoped_lock lock(mutex_);
-    auto job = find(image);
-    if (job == jobs_.end()) job = jobs_.insert(jobs_.end(), {image});
-    if (urgent) jobs_.splice(jobs_.begin(), jobs_, job);
+    queue(image, urgent);
     changed_.notify_all();
 }
 
 Decoder::Decoded Decoder::take(const std::shared_ptr<const Image>& image) {
-    request(image, true);
+    return takeFirst({&image, 1}).second;
+}
+
+std::pair<std::size_t, Decoder::Decoded> Decoder::takeFirst(std::span<const std::shared_ptr<const Image>> images) {
     std::unique_lock lock(mutex_);
-    const auto job = find(image);
-    changed_.wait(lock, [&] { return job->result.has_value(); });
-    Decoded decoded = std::move(*job->result);
-    jobs_.erase(job);
-    return decoded;
+    for (const auto& image : images) queue(image, true);
+    changed_.notify_all();
+
+    std::vector<std::list<Job>::iterator> waited;
+    for (const auto& image : images) waited.push_back(find(image));
+    const auto done = [&](std::list<Job>::iterator job) { return job->result.has_value(); };
+    changed_.wait(lock, [&] { return std::ranges::any_of(waited, done); });
+
+    const auto first = std::ranges::find_if(waited, done);
+    Decoded decoded = std::move(*(*first)->result);
+    jobs_.erase(*first);
+    return {static_cast<std::size_t>(first - waited.begin()), std::move(decoded)};
 }
 
 void Decoder::sweep() {
     const std::scoped_lock lock(mutex_);
     jobs_.remove_if([](const Job& job) { return job.image.expired(); });
+}
+
+void Decoder::returnFreedMemory() {
+    const std::scoped_lock lock(mutex_);
+    returnDue_ = true;
+    changed_.notify_all();
 }
 
 bool Decoder::busy() const {
@@ -72,22 +95,46 @@ std::size_t Decoder::bytes() const {
     return sum;
 }
 
+// What a frame waits for comes first, and the largest of that first: the frame is ready when the last of its
+// pictures is, and a large one left to the end would keep it waiting alone. What can wait takes only a few workers,
+// since each holds a picture's pixels while it works, and the frames being drawn meanwhile need the cores.
+std::list<Decoder::Job>::iterator Decoder::next() {
+    auto chosen = jobs_.end();
+    for (auto job = jobs_.begin(); job != jobs_.end(); ++job) {
+        if (job->started) continue;
+        if (chosen == jobs_.end() || (job->urgent && !chosen->urgent) || (job->urgent && job->cost > chosen->cost)) {
+            chosen = job;
+        }
+    }
+    if (chosen != jobs_.end() && !chosen->urgent && backgroundWork_ >= BACKGROUND_WORKERS) return jobs_.end();
+    return chosen;
+}
+
 void Decoder::work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     auto job = jobs_.end();
     const auto findWork = [&] {
-        job = std::ranges::find(jobs_, false, &Job::started);
-        return job != jobs_.end();
+        job = next();
+        return job != jobs_.end() || returnDue_;
     };
     while (changed_.wait(lock, stop, findWork) && !stop.stop_requested()) {
+        if (std::exchange(returnDue_, false)) {
+            lock.unlock();
+            platform::returnFreedMemory();
+            lock.lock();
+            continue;
+        }
         job->started = true;
         // Holding the picture keeps its job from being swept while the lock is open.
         const auto image = job->image.lock();
         if (!image) continue;
+        const int background = job->urgent ? 0 : 1;
+        backgroundWork_ += background;
         lock.unlock();
         Decoded decoded{image->decode()};
         decoded.inked = image->opaque() ? std::vector<Rect>{{0, 0, 1, 1}} : inkedParts(decoded.pixels);
         lock.lock();
+        backgroundWork_ -= background;
         job->result = std::move(decoded);
         changed_.notify_all();
     }

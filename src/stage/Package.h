@@ -27,10 +27,13 @@ struct PackageError : std::runtime_error {
 class Image {
 public:
     Image(const Package& package, const BakedPicture& baked)
-        : package_(&package), id_(baked.id), opaque_(baked.opaque) {}
+        : package_(&package), id_(baked.id), opaque_(baked.opaque), area_(baked.area.area()) {}
     explicit Image(platform::Pixels pixels) : pixels_(std::move(pixels)) {}
 
     bool opaque() const { return opaque_; }
+
+    /// What decoding it takes, in proportion to other pictures: a file's area. Pixels at hand take nothing.
+    double cost() const { return area_; }
 
     /// Safe on any thread. Gives no pixels for a damaged file.
     platform::Pixels decode() const;
@@ -42,6 +45,7 @@ private:
     const Package* package_ = nullptr;
     std::string id_;
     bool opaque_ = false;
+    double area_ = 0;
     platform::Pixels pixels_;
     mutable std::optional<platform::Pixels> readable_;
 };

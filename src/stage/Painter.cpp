@@ -12,6 +12,7 @@ using platform::Vertex;
 
 constexpr int LARGEST_TEXTURE = 4096;
 constexpr double BAKED_DENSITY = 1.5;
+constexpr std::size_t FREED_ENOUGH = 32 << 20;  ///< worth handing back to the system
 
 Vertex colourOf(std::uint32_t rgb, double alpha) {
     const auto channel = [&](std::uint32_t value) {
@@ -76,8 +77,15 @@ void Painter::prepare(const std::shared_ptr<const Image>& image, bool urgent) {
 }
 
 void Painter::sweep() {
-    std::erase_if(kept_, [](const auto& entry) { return entry.second.source.expired(); });
+    std::size_t freed = 0;
+    std::erase_if(kept_, [&](const auto& entry) {
+        const bool gone = entry.second.source.expired();
+        if (gone) freed += bytesOf(entry.second.texture.get());
+        return gone;
+    });
     decoder_.sweep();
+    // A level that ends frees its pictures all at once.
+    if (freed >= FREED_ENOUGH) decoder_.returnFreedMemory();
 }
 
 std::size_t Painter::bytes() const {
@@ -93,14 +101,19 @@ void Painter::paint(const DrawList& list, const Canvas& canvas, bool onBlack) {
 
     // From the top down, pass over what misses the region or lies under the largest opaque picture so far.
     std::vector<const Draw*> seen;
+    std::vector<std::shared_ptr<const Image>> missing;
     Rect covered;
     for (auto draw = list.rbegin(); draw != list.rend() && !covered.contains(region); ++draw) {
         const Rect reach = pixelsOf(draw->bounds());
         if (reach.empty() || covered.contains(reach)) continue;
         if (draw->opaque() && reach.area() > covered.area()) covered = reach;
         seen.push_back(&*draw);
-        if (const auto* image = std::get_if<std::shared_ptr<const Image>>(&draw->source)) prepare(*image, true);
+        const auto* image = std::get_if<std::shared_ptr<const Image>>(&draw->source);
+        if (image && !kept_.contains(image->get()) && std::ranges::find(missing, *image) == missing.end()) {
+            missing.push_back(*image);
+        }
     }
+    keepAll(std::move(missing));
 
     // Only the strips around the opaque picture need clearing.
     const Rect core = covered.empty() ? Rect{region.x, region.y, region.width, 0} : covered;
@@ -120,12 +133,18 @@ void Painter::paint(const DrawList& list, const Canvas& canvas, bool onBlack) {
     }
 }
 
-void Painter::paint(const Draw& draw, const Canvas& canvas, const std::shared_ptr<const Image>& image) {
-    if (!kept_.contains(image.get())) {
-        Decoder::Decoded decoded = decoder_.take(image);
+void Painter::keepAll(std::vector<std::shared_ptr<const Image>> images) {
+    // Each is made a texture as soon as it is decoded, while the workers go on with the others.
+    while (!images.empty()) {
+        auto [index, decoded] = decoder_.takeFirst(images);
         auto texture = decoded.pixels.rgba.empty() ? nullptr : video_.createTexture(decoded.pixels);
-        kept_[image.get()] = {image, std::move(texture), std::move(decoded.inked)};
+        kept_[images[index].get()] = {images[index], std::move(texture), std::move(decoded.inked)};
+        images.erase(images.begin() + static_cast<std::ptrdiff_t>(index));
     }
+}
+
+void Painter::paint(const Draw& draw, const Canvas& canvas, const std::shared_ptr<const Image>& image) {
+    if (!kept_.contains(image.get())) keepAll({image});
     stamp(kept_[image.get()], draw.area, draw, canvas);
 }
 

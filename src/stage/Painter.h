@@ -44,6 +44,9 @@ private:
         double density = 0;  ///< pixels a unit; for lettering, its size in pixels
     };
 
+    /// Waits for the pictures to be decoded, and makes textures of them.
+    void keepAll(std::vector<std::shared_ptr<const Image>> images);
+
     void paint(const Draw& draw, const Canvas& canvas, const std::shared_ptr<const Image>& image);
     void paint(const Draw& draw, const Canvas& canvas, const std::shared_ptr<const Lettering>& lettering);
     void paint(const Draw& draw, const Canvas& canvas, const std::shared_ptr<const Mesh>& mesh);

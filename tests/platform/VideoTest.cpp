@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <array>
 
@@ -55,6 +56,26 @@ TEST(Video, KeepsItsAimAndClipWhileOtherTargetsAreMadeAndRead) {
     EXPECT_THAT(video->read(*target).rgba,
                 testing::ElementsAre(0, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 0, 0, 0, 0, 0));
     EXPECT_EQ(video->createTarget({1 << 20, 1}), nullptr);
+}
+
+// The software renderer keeps textures on the heap, so what a target still holds once it is gone can be seen there.
+TEST(Video, ATargetThatIsDestroyedGivesBackItsPixels) {
+    const auto video = makeOffscreenVideo({8, 8});
+    const auto heap = [] {
+        const struct mallinfo2 use = mallinfo2();
+        return static_cast<double>(use.uordblks + use.hblkhd);
+    };
+    const auto drawInto = [&](Size size) {
+        const auto target = video->createTarget(size);
+        video->aim(*target, {0, 0, size.width, size.height});
+        video->draw(nullptr, quad(2, WHITE), Blend::over);
+        return video->read(*target).rgba.size();
+    };
+    drawInto({1, 1});
+    const double before = heap();
+    for (const Size size : {Size{2048, 1024}, Size{1024, 2048}}) EXPECT_EQ(drawInto(size), 8u << 20);
+    drawInto({3, 3});  // a target of a size used before may be let go only when another is drawn into
+    EXPECT_LT(heap() - before, 1 << 20);
 }
 
 }  // namespace

@@ -64,11 +64,14 @@ void drawText(cairo_t* context, const stage::TextStyle& field, double alpha) {
     cairo_font_extents_t font{};
     const auto height = [&] { return static_cast<double>(lines.size()) * font.height; };
     const auto tooWide = [&](const std::string& line) { return widthOf(context, line) > field.width; };
-    for (double size = field.size; size >= 1; size *= 0.95) {
+    // Smaller by a twentieth at a time, until the text fits or is too small to read.
+    double size = field.size;
+    while (size >= 1) {
         cairo_set_font_size(context, size);
         cairo_font_extents(context, &font);
         lines = wrapped(context, field);
         if (height() <= field.height && std::ranges::none_of(lines, tooWide)) break;
+        size *= 0.95;
     }
     double baseline = (field.height - height()) * field.alignY + font.ascent;
     for (const std::string& line : lines) {

@@ -91,6 +91,7 @@ private:
 /// user's changes the result.
 bool run(std::vector<std::string> command, const Capture& output, const Capture& log) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     char* environment[] = {nullptr};

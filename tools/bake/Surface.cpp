@@ -67,7 +67,7 @@ Rect Surface::boundsOfAlpha(int least) const {
         int left = 0, right = columns;
         while (left < right && alphaAt(left, y) < least) ++left;
         while (left < right && alphaAt(right - 1, y) < least) --right;
-        if (left < right) found = found.united(Rect(left, y, right - left, 1));
+        if (left < right) found = found.united({double(left), double(y), double(right - left), 1});
     }
     return found;
 }

@@ -5,9 +5,11 @@
 //     bench 3 11       only those levels, view by view
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 
 #include "stage/Renderer.h"
 #include "support/Walkthrough.h"
@@ -34,6 +36,13 @@ double median(std::vector<double> values) {
 double heapMegabytes() {
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / MEGABYTE;
+}
+
+/// The memory that the system gives the process: what is in use, and what the allocator keeps of what was freed.
+double residentMegabytes() {
+    std::size_t pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / MEGABYTE;
 }
 
 /// Times drawing up to the moment that the GPU has finished it.
@@ -118,12 +127,30 @@ private:
     int ticks_ = 0;
 };
 
-/// The floor of a level's start: decoding the background of its scene.
+/// The floor of a level's start: decoding one full view. That is the slowest of the scene's pictures with the most
+/// pixels: the first picture in it may be a small one, and its only opaque one a patch of wall seen through a door.
 double decodingOfScene(stage::Package& package, int level) {
-    const stage::Layout* part = package.layout("Room" + std::to_string(level));
-    while (!part->picture) part = &part->children.at(0);
-    const auto image = package.image(*part->picture);
-    return millisecondsOf([&] { image->decode(); });
+    std::vector<std::pair<std::size_t, double>> costs;  // pixels, and the fastest of three decodings
+    const auto time = [&](const auto& self, const stage::Layout& part) -> void {
+        if (part.picture) {
+            const auto image = package.image(*part.picture);
+            double fastest = 1e9;
+            std::size_t pixels = 0;
+            for (int round = 0; round < 3; ++round) {
+                fastest = std::min(fastest, millisecondsOf([&] { pixels = image->decode().rgba.size() / 4; }));
+            }
+            costs.emplace_back(pixels, fastest);
+        }
+        for (const stage::Layout& child : part.children) self(self, child);
+    };
+    time(time, *package.layout("Room" + std::to_string(level)));
+
+    const std::size_t most = std::ranges::max(costs).first;
+    double slowest = 0;
+    for (const auto& [pixels, milliseconds] : costs) {
+        if (pixels >= most * 99 / 100) slowest = std::max(slowest, milliseconds);
+    }
+    return slowest;
 }
 
 double timesRealTime(int level) {
@@ -187,6 +214,7 @@ void measureGrowth(const std::vector<int>& levels) {
         if (std::exchange(view, play.view()) != play.view()) play.renderer().render();
     };
     std::printf("Heap after each of three passes through the game, in MB:");
+    std::string resident;
     for (int pass = 0; pass < 3; ++pass) {
         for (const int level : levels) {
             play.level(level);
@@ -200,7 +228,9 @@ void measureGrowth(const std::vector<int>& levels) {
         } while (play.renderer().decoding());
         play.renderer().render();
         std::printf(" %.1f", heapMegabytes());
+        resident += " " + std::to_string(std::lround(residentMegabytes()));
     }
+    std::printf("\nResident, with what the allocator keeps of what was freed, in MB:%s", resident.c_str());
     std::printf("\nPackage: %.1f MB\n", static_cast<double>(file_size(playtest::packageFile())) / MEGABYTE);
 }
 

@@ -104,12 +104,12 @@ int main(int argc, char** argv) try {
         nlohmann::ordered_json answer{{"ok", true}};
         try {
             answer.update(run(game, words));
-        } catch (const std::runtime_error& error) {
+        } catch (const std::exception& error) {
             answer = {{"ok", false}, {"error", error.what()}};
         }
         std::cout << answer.dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
     }
-} catch (const std::runtime_error& error) {
+} catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;
 }

@@ -3,6 +3,10 @@
 #include <SDL_image.h>
 #include <webp/decode.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <mutex>
 
@@ -74,6 +78,12 @@ std::optional<Pixels> decodePicture(std::string_view bytes) {
     Pixels pixels = sdl::toPixels(*surface);
     if (pixels.rgba.empty()) return std::nullopt;
     return pixels;
+}
+
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 bool savePng(const Pixels& pixels, const std::filesystem::path& file) {

@@ -2,19 +2,53 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/Desktop.h"
 
 namespace platform::sdl {
 namespace {
 
+/// Takes whatever texture is drawn into off the framebuffer that is bound: glFramebufferTexture2D with no texture.
+using Detach = void (*)(unsigned target, unsigned attachment, unsigned textureTarget, unsigned texture, int level);
+
+/// SDL draws into targets through a framebuffer for each size of target, and keeps those. Such a framebuffer holds on
+/// to the last texture drawn into, even once that is destroyed, so a target of a size that does not come again would
+/// keep its pixels to the end of the run. Null where SDL does not draw with OpenGL.
+Detach detacherFor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return nullptr;
+    const std::string_view name = info.name;
+    if (name != "opengl" && name != "opengles2") return nullptr;
+    void* found = SDL_GL_GetProcAddress("glFramebufferTexture2D");
+    if (!found) found = SDL_GL_GetProcAddress("glFramebufferTexture2DEXT");
+    return reinterpret_cast<Detach>(found);
+}
+
 struct SdlTexture : Texture {
-    SdlTexture(SDL_Texture* made, Size size) : handle(made), extent(size) {}
+    SdlTexture(SDL_Texture* made, Size size, SDL_Renderer* renderer, Detach detach)
+        : handle(made), extent(size), renderer(renderer), detach(detach) {}
+    SdlTexture(const SdlTexture&) = delete;
+    ~SdlTexture() override {
+        if (!detach) return;
+        constexpr unsigned FRAMEBUFFER = 0x8D40, COLOR_ATTACHMENT0 = 0x8CE0, TEXTURE_2D = 0x0DE1;
+        SDL_Texture* aimed = SDL_GetRenderTarget(renderer);
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer, &clip);
+        SDL_SetRenderTarget(renderer, handle.get());
+        SDL_RenderFlush(renderer);
+        detach(FRAMEBUFFER, COLOR_ATTACHMENT0, TEXTURE_2D, 0, 0);
+        const bool elsewhere = aimed && aimed != handle.get();
+        SDL_SetRenderTarget(renderer, elsewhere ? aimed : nullptr);
+        if (elsewhere) SDL_RenderSetClipRect(renderer, &clip);
+    }
 
     Size size() const override { return extent; }
 
     Owned<SDL_Texture, SDL_DestroyTexture> handle;
     Size extent;
+    SDL_Renderer* renderer;
+    Detach detach;  ///< for a target
 };
 
 SDL_Texture* handleOf(Texture& texture) {
@@ -77,6 +111,7 @@ SdlVideo::SdlVideo(SDL_Window& window, Size screen, bool waitForDisplay) : windo
     if (!renderer_ || SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(Blend::over)) != 0) {
         throw DisplayError(std::string("OpenGL is needed, and could not be started: ") + SDL_GetError());
     }
+    detach_ = detacherFor(renderer_.get());
 }
 
 SDL_Rect SdlVideo::screenInWindow() const {
@@ -92,7 +127,9 @@ Size SdlVideo::pixelSize() const {
 
 std::unique_ptr<Texture> SdlVideo::create(Size size, SDL_TextureAccess access) {
     SDL_Texture* made = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, access, size.width, size.height);
-    return made ? std::make_unique<SdlTexture>(made, size) : nullptr;
+    if (!made) return nullptr;
+    const bool target = access == SDL_TEXTUREACCESS_TARGET;
+    return std::make_unique<SdlTexture>(made, size, renderer_.get(), target ? detach_ : nullptr);
 }
 
 std::unique_ptr<Texture> SdlVideo::createTexture(const Pixels& pixels) {

@@ -31,6 +31,7 @@ private:
     SDL_Window& window_;
     Size screen_;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    void (*detach_)(unsigned, unsigned, unsigned, unsigned, int) = nullptr;
     bool clippedAway_ = false;
     std::vector<SDL_Vertex> vertices_;
 };

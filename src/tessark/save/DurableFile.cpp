@@ -37,8 +37,13 @@ Descriptor openFolder(const std::filesystem::path& folder) {
 bool writeToDisk(const Descriptor& file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(file.number(), bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR) return false;
-        if (written > 0) bytes.remove_prefix(written);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            // Nothing written and no error would otherwise have the writer spin for ever.
+            if (written == 0) errno = ENOSPC;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return fsync(file.number()) == 0;
 }

@@ -35,10 +35,11 @@ public:
 
     void start(DurableFile file, std::string bytes) {
         listen(stage::Stage::current().closing, &Writer::finish);
-        latest_ = std::jthread([this, before = std::move(latest_), file, bytes]() mutable {
-            if (before.joinable()) before.join();
-            write(file, bytes);
-        });
+        latest_ = std::jthread(
+            [this, before = std::move(latest_), file = std::move(file), bytes = std::move(bytes)]() mutable {
+                if (before.joinable()) before.join();
+                write(file, bytes);
+            });
     }
 
     void finish() {

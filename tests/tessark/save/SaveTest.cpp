@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -157,6 +158,57 @@ TEST_F(SaveTest, AReadOnlyFolderKeepsTheOldFileAndIsReported) {
     saveAndQuit();
     startGame();
     EXPECT_EQ(Model::totalCoins, 6);
+}
+
+/// Lets the files of this process grow to `bytes` at most while it lives, as a disk with that much room left would.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) : ignored_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit room{bytes, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &room);
+    }
+    FullDisk(const FullDisk&) = delete;
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, ignored_);
+    }
+
+private:
+    rlimit before_{};
+    void (*ignored_)(int);
+};
+
+TEST_F(SaveTest, AFullDiskKeepsTheOldFileAndTheGameGoesOn) {
+    writeFile(file, EXAMPLE);
+    startGame();
+    complete(3, 1);
+    const rlim_t whole = EXAMPLE.size() - 1;  // level 3's "-1" becomes "1"
+
+    // Each room cuts the draft off at another place: before its first byte, in its length, in its text, at its end.
+    for (const rlim_t room : {rlim_t{0}, rlim_t{1}, rlim_t{2}, rlim_t{40}, whole - 1}) {
+        SCOPED_TRACE(room);
+        {
+            // Its report goes to a stderr that cannot grow either.
+            const FullDisk full(room);
+            SaveLoadGame::save();
+            ReadWriteFile::flush();
+        }
+        EXPECT_EQ(readFile(file), EXAMPLE);
+        EXPECT_EQ(std::distance(fs::directory_iterator(system.folder), {}), 1) << "a draft is left behind";
+    }
+
+    // With just enough room, the next save carries all that was played meanwhile.
+    complete(4, 3);
+    {
+        const FullDisk room(whole);  // level 4's "-1" becomes "3": no longer
+        SaveLoadGame::save();
+        ReadWriteFile::flush();
+    }
+    stage.reset();
+    startGame();
+    EXPECT_EQ(Model::levelState, levels({3, 2, 1, 3}));
+    EXPECT_FALSE(exists(aside));
 }
 
 TEST_F(SaveTest, AProcessKilledWhileSavingLeavesTheOldRecordOrTheNewOne) {
