@@ -75,6 +75,14 @@ void Painter::prepare(const std::shared_ptr<const Image>& image, bool urgent) {
     if (!kept_.contains(image.get())) decoder_.request(image, urgent);
 }
 
+std::span<const Rect> Painter::inked(const Draw& draw) const {
+    static const Rect all{0, 0, 1, 1};
+    const auto* image = std::get_if<std::shared_ptr<const Image>>(&draw.source);
+    const auto kept = image ? kept_.find(image->get()) : kept_.end();
+    if (kept == kept_.end() || !kept->second.texture) return {&all, 1};
+    return kept->second.inked;
+}
+
 void Painter::sweep() {
     std::erase_if(kept_, [](const auto& entry) { return entry.second.source.expired(); });
     decoder_.sweep();
@@ -87,7 +95,7 @@ std::size_t Painter::bytes() const {
     return sum;
 }
 
-void Painter::paint(const DrawList& list, const Canvas& canvas, bool onBlack) {
+void Painter::paint(std::span<const Draw> list, const Canvas& canvas, Ground ground) {
     const Rect region = toRect(canvas.region);
     const auto pixelsOf = [&](Rect rect) { return toRect(toPixels((canvas.matrix * rect).intersection(region))); };
 
@@ -108,8 +116,8 @@ void Painter::paint(const DrawList& list, const Canvas& canvas, bool onBlack) {
                              Rect::between({region.x, core.bottom()}, {region.right(), region.bottom()}),
                              Rect::between({region.x, core.y}, {core.x, core.bottom()}),
                              Rect::between({core.right(), core.y}, {region.right(), core.bottom()})}) {
-        if (strip.empty()) continue;
-        copy(nullptr, {0, 0, 1, 1}, {canvas.texture, {}, toPixels(strip)}, colourOf(0, onBlack ? 1 : 0),
+        if (strip.empty() || ground == Ground::kept) continue;
+        copy(nullptr, {0, 0, 1, 1}, {canvas.texture, {}, toPixels(strip)}, colourOf(0, ground == Ground::black ? 1 : 0),
              platform::Blend::replace);
     }
 
@@ -177,8 +185,8 @@ void Painter::paint(const Draw& draw, const Canvas& canvas, const std::shared_pt
         const auto blockOf = [&](const Texture& texture) {
             return onto(toRect(whole(texture.size()))).inverse() * toRect(region);
         };
-        paint(masked->draws, {*content, canvas.matrix, region}, false);
-        paint(masked->mask, {*mask, canvas.matrix, region}, false);
+        paint(masked->draws, {*content, canvas.matrix, region}, Ground::nothing);
+        paint(masked->mask, {*mask, canvas.matrix, region}, Ground::nothing);
         copy(mask, blockOf(*mask), {*content, {}, region}, colourOf(0xffffff, 1), platform::Blend::mask);
         copy(content, blockOf(*content), {canvas.texture, {}, region}, colourOf(draw.tint, draw.alpha), blendOf(draw));
     }
@@ -226,7 +234,8 @@ std::unique_ptr<Texture> Painter::renderLayer(const Layer& layer, Rect area, dou
     }
 
     std::unique_ptr<Texture> texture = video_.createTarget(size);
-    if (texture) paint(layer.draws, {*texture, onto(toRect(whole(size))) * onto(area).inverse(), whole(size)}, false);
+    if (texture)
+        paint(layer.draws, {*texture, onto(toRect(whole(size))) * onto(area).inverse(), whole(size)}, Ground::nothing);
     while (texture && size != wanted) {
         size = {size.width / 2, size.height / 2};
         std::unique_ptr<Texture> half = video_.createTarget(size);

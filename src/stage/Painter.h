@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <unordered_map>
 
 #include "platform/Typesetter.h"
@@ -24,8 +25,15 @@ public:
     /// Starts to decode a picture that will be needed.
     void prepare(const std::shared_ptr<const Image>& image, bool urgent);
 
-    /// Replaces the canvas's region by the list, over black or over nothing.
-    void paint(const DrawList& list, const Canvas& canvas, bool onBlack);
+    /// What a list is painted over.
+    enum class Ground { black, nothing, kept };
+
+    /// Replaces the canvas's region by the list, over black, over nothing, or over what the region holds.
+    void paint(std::span<const Draw> list, const Canvas& canvas, Ground ground);
+
+    /// The blocks of a draw's area, in shares of it, outside which it leaves no ink. Until its picture has been
+    /// painted once, that is the whole area.
+    std::span<const Rect> inked(const Draw& draw) const;
 
     /// Frees the textures of what is no longer in use.
     void sweep();
