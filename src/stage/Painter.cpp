@@ -83,6 +83,13 @@ std::span<const Rect> Painter::inked(const Draw& draw) const {
     return kept->second.inked;
 }
 
+std::span<const Rect> Painter::solid(const Draw& draw) const {
+    const auto* image = std::get_if<std::shared_ptr<const Image>>(&draw.source);
+    const auto kept = image ? kept_.find(image->get()) : kept_.end();
+    if (kept == kept_.end() || !kept->second.texture) return {};
+    return kept->second.solid;
+}
+
 void Painter::sweep() {
     std::erase_if(kept_, [](const auto& entry) { return entry.second.source.expired(); });
     decoder_.sweep();
@@ -132,7 +139,7 @@ void Painter::paint(const Draw& draw, const Canvas& canvas, const std::shared_pt
     if (!kept_.contains(image.get())) {
         Decoder::Decoded decoded = decoder_.take(image);
         auto texture = decoded.pixels.rgba.empty() ? nullptr : video_.createTexture(decoded.pixels);
-        kept_[image.get()] = {image, std::move(texture), std::move(decoded.inked)};
+        kept_[image.get()] = {image, std::move(texture), std::move(decoded.inked), std::move(decoded.solid)};
     }
     stamp(kept_[image.get()], draw.area, draw, canvas);
 }

@@ -35,6 +35,9 @@ public:
     /// painted once, that is the whole area.
     std::span<const Rect> inked(const Draw& draw) const;
 
+    /// The blocks of a draw's area, in shares of it, in which its picture is opaque: none until it has been painted.
+    std::span<const Rect> solid(const Draw& draw) const;
+
     /// Frees the textures of what is no longer in use.
     void sweep();
 
@@ -49,6 +52,7 @@ private:
         std::weak_ptr<const void> source;
         std::unique_ptr<platform::Texture> texture;
         std::vector<Rect> inked{{0, 0, 1, 1}};
+        std::vector<Rect> solid;
         double density = 0;  ///< pixels a unit; for lettering, its size in pixels
     };
 

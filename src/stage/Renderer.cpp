@@ -8,10 +8,12 @@
 namespace stage {
 namespace {
 
-/// A draw that only one of two lists has, and where in the new list it stands or stood.
+/// A draw that only one of two lists has, and where in the new list it stands, or the place of the first draw that
+/// stood above it.
 struct Change {
     const Draw* draw;
     std::size_t depth;
+    bool added;
 };
 
 /// The draws that only one of two lists has. All others stand in both, in the same order, so the two pictures can
@@ -22,13 +24,13 @@ std::vector<Change> difference(std::span<const Draw> before, std::span<const Dra
     for (std::size_t depth = 0; depth < now.size(); ++depth) {
         const auto twin = std::find(unmatched, before.end(), now[depth]);
         if (twin == before.end()) {
-            changed.push_back({&now[depth], depth});
+            changed.push_back({&now[depth], depth, true});
             continue;
         }
-        for (; unmatched != twin; ++unmatched) changed.push_back({&*unmatched, depth});
+        for (; unmatched != twin; ++unmatched) changed.push_back({&*unmatched, depth, false});
         ++unmatched;
     }
-    for (; unmatched != before.end(); ++unmatched) changed.push_back({&*unmatched, now.size()});
+    for (; unmatched != before.end(); ++unmatched) changed.push_back({&*unmatched, now.size(), false});
     return changed;
 }
 
@@ -59,6 +61,17 @@ double markReach(TileGrid& grid, const Draw& draw, const Matrix& toFrame, const 
         marked += 1.0 * pixels.width * pixels.height;
     }
     return marked;
+}
+
+/// Clears what lies wholly under the opaque parts of a draw: there nothing below it can show.
+void unmarkCovered(TileGrid& grid, const Draw& draw, const Matrix& toFrame, const Painter& painter) {
+    if (draw.alpha < 1 || draw.blend != Blend::normal || !draw.matrix.upright()) return;
+    const Rect& area = draw.area;
+    const Matrix sharesToFrame = toFrame * draw.matrix * Matrix{area.width, 0, 0, area.height, area.x, area.y};
+    for (const Rect& block : painter.solid(draw)) {
+        const Rect covered = (sharesToFrame * block).intersection(toFrame * draw.clip).grown(-1);
+        if (!covered.empty()) grid.unmark(toPixels(covered));
+    }
 }
 
 /// The depth under which only a small share of the changes lie: below it the picture can be kept.
@@ -122,7 +135,15 @@ bool Renderer::render() {
     } else {
         const std::vector<Change> changes = difference(s.shown, list);
         std::vector<double> pixels;
-        for (const Change& change : changes) pixels.push_back(markReach(changed, *change.draw, toFrame, s.painter));
+        std::size_t top = 0;
+        for (const Change& change : changes) {
+            pixels.push_back(markReach(changed, *change.draw, toFrame, s.painter));
+            top = std::max(top, change.depth + change.added);
+        }
+        // What changed under a still picture's opaque parts is hidden as it was.
+        for (std::size_t above = top; above < list.size(); ++above) {
+            unmarkCovered(changed, list[above], toFrame, s.painter);
+        }
         depth = depthOfMotion(changes, pixels);
     }
     if (!s.frame) return false;

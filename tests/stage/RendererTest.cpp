@@ -118,6 +118,30 @@ TEST_F(Drawing, KeepsTheStillBottomWhileSomethingMovesAndMendsItWhenThatChanges)
     expectAsIfDrawnWhole("after the square is gone");
 }
 
+TEST_F(Drawing, WhatMovesUnderTheOpaquePartOfAStillPictureIsHidden) {
+    stage::Renderer& renderer = play.renderer();
+    stage::Renderer fresh(play.stage(), play.video());
+    stage::Bitmap& flyer = root.add<stage::Bitmap>(sparse(400, 300, 60));
+    stage::Bitmap& cover = root.add<stage::Bitmap>(sparse(300, 200, 300));
+    renderer.render();
+    flyer.moveBy({30, 20});
+    EXPECT_FALSE(renderer.render());
+
+    // Seen through the cover once that is no longer opaque, and coming out from under it.
+    for (const double alpha : {0.5, 1.0}) {
+        cover.setAlpha(alpha);
+        renderer.render();
+        flyer.moveBy({alpha * 150, -20});
+        renderer.render();
+        const platform::Pixels patched = renderer.screenshot();
+        EXPECT_TRUE(fresh.screenshot().rgba == patched.rgba) << "at alpha " << alpha;
+    }
+    // Nor does what moves hide itself.
+    cover.moveBy({100, 50});
+    const platform::Pixels patched = renderer.screenshot();
+    EXPECT_TRUE(fresh.screenshot().rgba == patched.rgba) << "after the cover moved";
+}
+
 TEST_F(Drawing, WhatMovesUnderAnOpaqueViewCostsNoFrame) {
     root.add<stage::Clip>("TestScene").child("lamp").stop();
     play.renderer().render();
