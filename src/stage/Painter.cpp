@@ -99,6 +99,7 @@ std::size_t Painter::bytes() const {
     std::size_t sum = decoder_.bytes();
     for (const auto& [source, kept] : kept_) sum += bytesOf(kept.texture.get());
     for (const auto& texture : scratch_) sum += bytesOf(texture.get());
+    for (const auto& texture : composites_) sum += bytesOf(texture.get());
     return sum;
 }
 
@@ -186,6 +187,15 @@ void Painter::paint(const Draw& draw, const Canvas& canvas, const std::shared_pt
 void Painter::paint(const Draw& draw, const Canvas& canvas, const std::shared_ptr<const Masked>& masked) {
     const PixelRect region = toPixels((canvas.matrix * draw.area).intersection(toRect(canvas.region)));
     if (region.width <= 0 || region.height <= 0) return;
+
+    // Drawing into a texture and then from it makes the GPU finish in between: in a frame, once for all patches.
+    const bool inFrame = canvas.texture.size() == frameSize_ && scratchInUse_ == 0 && layersInUse_ == 0;
+    const Composed* made = inFrame ? composed(*masked, canvas.matrix, draw.area) : nullptr;
+    if (made && toRect(made->region).contains(toRect(region))) {
+        const Rect shares = onto(toRect(whole(made->texture->size()))).inverse() * toRect(region);
+        copy(made->texture, shares, {canvas.texture, {}, region}, colourOf(draw.tint, draw.alpha), blendOf(draw));
+        return;
+    }
     Texture* content = scratch(scratchInUse_++, canvas.texture.size());
     Texture* mask = scratch(scratchInUse_++, canvas.texture.size());
     if (content && mask) {
@@ -241,8 +251,10 @@ std::unique_ptr<Texture> Painter::renderLayer(const Layer& layer, Rect area, dou
     }
 
     std::unique_ptr<Texture> texture = video_.createTarget(size);
+    ++layersInUse_;
     if (texture)
         paint(layer.draws, {*texture, onto(toRect(whole(size))) * onto(area).inverse(), whole(size)}, Ground::nothing);
+    --layersInUse_;
     while (texture && size != wanted) {
         size = {size.width / 2, size.height / 2};
         std::unique_ptr<Texture> half = video_.createTarget(size);
@@ -255,6 +267,45 @@ std::unique_ptr<Texture> Painter::renderLayer(const Layer& layer, Rect area, dou
     platform::Pixels read = video_.read(*texture);
     recolour(read, *layer.colours);
     return video_.createTexture(read);
+}
+
+void Painter::beginFrame(Size size, PixelRect extent) {
+    frameSize_ = size;
+    extent_ = extent;
+    composed_.clear();
+}
+
+const Painter::Composed* Painter::composed(const Masked& masked, const Matrix& matrix, Rect area) {
+    for (const Composed& made : composed_) {
+        if (made.masked == &masked && made.matrix == matrix) return &made;
+    }
+    const PixelRect region =
+        toPixels((matrix * area).intersection(toRect(extent_)).intersection(toRect(whole(frameSize_))));
+    if (region.width <= 0 || region.height <= 0) return nullptr;
+    if (composed_.size() >= composites_.size()) composites_.resize(composed_.size() + 1);
+    // Drawn where it is in the frame, with the very numbers that a patch would be drawn with.
+    Texture* content = atLeast(composites_[composed_.size()], frameSize_, video_);
+    Texture* mask = scratch(scratchInUse_++, frameSize_);
+    if (content && mask) {
+        const auto blockOf = [&](const Texture& texture) {
+            return onto(toRect(whole(texture.size()))).inverse() * toRect(region);
+        };
+        paint(masked.draws, {*content, matrix, region}, Ground::nothing);
+        paint(masked.mask, {*mask, matrix, region}, Ground::nothing);
+        copy(mask, blockOf(*mask), {*content, {}, region}, colourOf(0xffffff, 1), platform::Blend::mask);
+    }
+    --scratchInUse_;
+    if (!content || !mask) return nullptr;
+    composed_.push_back({&masked, matrix, region, content});
+    return &composed_.back();
+}
+
+Texture* Painter::atLeast(std::unique_ptr<Texture>& texture, Size size, platform::Video& video) {
+    const Size had = texture ? texture->size() : Size{};
+    if (had.width < size.width || had.height < size.height) {
+        texture = video.createTarget({std::max(had.width, size.width), std::max(had.height, size.height)});
+    }
+    return texture.get();
 }
 
 Texture* Painter::scratch(std::size_t index, Size size) {

@@ -38,6 +38,10 @@ public:
     /// The blocks of a draw's area, in shares of it, in which its picture is opaque: none until it has been painted.
     std::span<const Rect> solid(const Draw& draw) const;
 
+    /// Starts a frame of that size whose repaints lie in `extent`. Each masked draw in it is composed once for the
+    /// whole extent and copied from there, and not once for each patch.
+    void beginFrame(platform::Size size, platform::PixelRect extent);
+
     /// Frees the textures of what is no longer in use.
     void sweep();
 
@@ -71,6 +75,17 @@ private:
 
     std::unique_ptr<platform::Texture> renderLayer(const Layer& layer, Rect area, double density);
     platform::Texture* scratch(std::size_t index, platform::Size size);
+    static platform::Texture* atLeast(std::unique_ptr<platform::Texture>& texture, platform::Size size,
+                                      platform::Video& video);
+
+    /// A masked draw of this frame as it was composed, over `region` of the frame.
+    struct Composed {
+        const Masked* masked;
+        Matrix matrix;
+        platform::PixelRect region;
+        platform::Texture* texture;
+    };
+    const Composed* composed(const Masked& masked, const Matrix& matrix, Rect area);
 
     platform::Video& video_;
     platform::Typesetter& typesetter_;
@@ -78,6 +93,11 @@ private:
     std::unordered_map<const void*, Kept> kept_;
     std::vector<std::unique_ptr<platform::Texture>> scratch_;
     std::size_t scratchInUse_ = 0;
+    int layersInUse_ = 0;
+    platform::Size frameSize_;
+    platform::PixelRect extent_;
+    std::vector<Composed> composed_;
+    std::vector<std::unique_ptr<platform::Texture>> composites_;
 };
 
 }  // namespace stage

@@ -74,6 +74,13 @@ void unmarkCovered(TileGrid& grid, const Draw& draw, const Matrix& toFrame, cons
     }
 }
 
+/// The box around some patches.
+platform::PixelRect extentOf(const std::vector<platform::PixelRect>& patches) {
+    Rect extent;
+    for (const platform::PixelRect& patch : patches) extent = extent.united(toRect(patch));
+    return toPixels(extent);
+}
+
 /// The depth under which only a small share of the changes lie: below it the picture can be kept.
 std::size_t depthOfMotion(std::vector<Change> changes, const std::vector<double>& pixels) {
     std::vector<std::size_t> order(changes.size());
@@ -150,6 +157,7 @@ bool Renderer::render() {
 
     const auto patches = changed.patches();
     if (!patches.empty()) keepBase(list, depth, toFrame);
+    s.painter.beginFrame(size, extentOf(patches));
     for (const platform::PixelRect& patch : patches) {
         if (s.baseDepth == 0) {
             s.painter.paint(list, {*s.frame, toFrame, patch}, Painter::Ground::black);
@@ -161,6 +169,7 @@ bool Renderer::render() {
         s.painter.pixelCount += 1.0 * patch.width * patch.height;
         s.painter.paint(std::span(list).subspan(s.baseDepth), {*s.frame, toFrame, patch}, Painter::Ground::kept);
     }
+    s.painter.beginFrame({}, {});
     s.shown = std::move(list);
 
     // Only now the pictures that can wait, so that they did not hold up those of this frame.
@@ -179,6 +188,7 @@ void Renderer::keepBase(const DrawList& list, std::size_t depth, const Matrix& t
     if (settled && depth != s.baseDepth && depth >= 2) {
         if (!s.base) s.base = s.video.createTarget(size);
         if (!s.base) return;
+        s.painter.beginFrame(size, {0, 0, size.width, size.height});
         s.painter.paint(std::span(list).first(depth), {*s.base, toFrame, {0, 0, size.width, size.height}},
                         Painter::Ground::black);
         s.baseDepth = depth;
@@ -192,7 +202,9 @@ void Renderer::keepBase(const DrawList& list, std::size_t depth, const Matrix& t
     for (const Change& change : difference(std::span(s.shown).first(s.baseDepth), bottom)) {
         markReach(stale, *change.draw, toFrame, s.painter);
     }
-    for (const platform::PixelRect& patch : stale.patches()) {
+    const auto patches = stale.patches();
+    s.painter.beginFrame(size, extentOf(patches));
+    for (const platform::PixelRect& patch : patches) {
         s.painter.paint(bottom, {*s.base, toFrame, patch}, Painter::Ground::black);
     }
 }
