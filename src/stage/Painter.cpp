@@ -1,5 +1,7 @@
 #include "stage/Painter.h"
 
+#include <utility>
+
 #include "stage/TileGrid.h"
 
 namespace stage {
@@ -270,9 +272,15 @@ std::unique_ptr<Texture> Painter::renderLayer(const Layer& layer, Rect area, dou
 }
 
 void Painter::beginFrame(Size size, PixelRect extent) {
+    mostComposed_ = std::max(mostComposed_, composed_.size());
     frameSize_ = size;
     extent_ = extent;
     composed_.clear();
+}
+
+void Painter::endFrame() {
+    beginFrame({}, {});
+    composites_.resize(std::min(composites_.size(), std::exchange(mostComposed_, 0)));
 }
 
 const Painter::Composed* Painter::composed(const Masked& masked, const Matrix& matrix, Rect area) {

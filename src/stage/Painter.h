@@ -42,6 +42,9 @@ public:
     /// whole extent and copied from there, and not once for each patch.
     void beginFrame(platform::Size size, platform::PixelRect extent);
 
+    /// Ends the frame, and frees the composites that it did not need.
+    void endFrame();
+
     /// Frees the textures of what is no longer in use.
     void sweep();
 
@@ -97,6 +100,7 @@ private:
     platform::Size frameSize_;
     platform::PixelRect extent_;
     std::vector<Composed> composed_;
+    std::size_t mostComposed_ = 0;
     std::vector<std::unique_ptr<platform::Texture>> composites_;
 };
 

@@ -169,7 +169,8 @@ bool Renderer::render() {
         s.painter.pixelCount += 1.0 * patch.width * patch.height;
         s.painter.paint(std::span(list).subspan(s.baseDepth), {*s.frame, toFrame, patch}, Painter::Ground::kept);
     }
-    s.painter.beginFrame({}, {});
+    s.painter.endFrame();
+    if (s.baseDepth == 0) s.base.reset();
     s.shown = std::move(list);
 
     // Only now the pictures that can wait, so that they did not hold up those of this frame.
