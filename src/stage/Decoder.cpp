@@ -28,6 +28,32 @@ std::vector<Rect> inkedParts(const platform::Pixels& pixels) {
     return shares;
 }
 
+/// What lies under these parts of a picture cannot show, so it need not be repainted when it changes.
+std::vector<Rect> solidParts(const platform::Pixels& pixels) {
+    constexpr int side = 32;
+    const auto [width, height] = pixels.size;
+    const auto opaque = [&](int left, int top) {
+        for (int y = top; y < std::min(top + side, height); ++y) {
+            const std::uint8_t* alpha = pixels.rgba.data() + (static_cast<std::size_t>(y) * width + left) * 4 + 3;
+            for (int x = 0; x < std::min(side, width - left); ++x) {
+                if (alpha[x * 4] != 255) return false;
+            }
+        }
+        return true;
+    };
+    TileGrid grid(pixels.size, side);
+    for (int top = 0; top < height; top += side) {
+        for (int left = 0; left < width; left += side) {
+            if (opaque(left, top)) grid.mark({left, top, side, side});
+        }
+    }
+    std::vector<Rect> shares;
+    for (const platform::PixelRect& patch : grid.patches()) {
+        shares.push_back(Matrix::scaling(1.0 / width, 1.0 / height) * toRect(patch).grown(-1));
+    }
+    return shares;
+}
+
 }  // namespace
 
 Decoder::Decoder() {
@@ -133,6 +159,7 @@ void Decoder::work(const std::stop_token& stop) {
         lock.unlock();
         Decoded decoded{image->decode()};
         decoded.inked = image->opaque() ? std::vector<Rect>{{0, 0, 1, 1}} : inkedParts(decoded.pixels);
+        if (!image->opaque()) decoded.solid = solidParts(decoded.pixels);
         lock.lock();
         backgroundWork_ -= background;
         job->result = std::move(decoded);

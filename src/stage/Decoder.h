@@ -18,6 +18,9 @@ public:
 
         /// Rectangles that hold all that is not transparent, in shares of the width and height.
         std::vector<Rect> inked;
+
+        /// Rectangles in which every pixel is opaque, drawn in by a pixel so that smoothing keeps them so.
+        std::vector<Rect> solid;
     };
 
     Decoder();

@@ -1,5 +1,7 @@
 #include "stage/Painter.h"
 
+#include <utility>
+
 #include "stage/TileGrid.h"
 
 namespace stage {
@@ -76,6 +78,21 @@ void Painter::prepare(const std::shared_ptr<const Image>& image, bool urgent) {
     if (!kept_.contains(image.get())) decoder_.request(image, urgent);
 }
 
+std::span<const Rect> Painter::inked(const Draw& draw) const {
+    static const Rect all{0, 0, 1, 1};
+    const auto* image = std::get_if<std::shared_ptr<const Image>>(&draw.source);
+    const auto kept = image ? kept_.find(image->get()) : kept_.end();
+    if (kept == kept_.end() || !kept->second.texture) return {&all, 1};
+    return kept->second.inked;
+}
+
+std::span<const Rect> Painter::solid(const Draw& draw) const {
+    const auto* image = std::get_if<std::shared_ptr<const Image>>(&draw.source);
+    const auto kept = image ? kept_.find(image->get()) : kept_.end();
+    if (kept == kept_.end() || !kept->second.texture) return {};
+    return kept->second.solid;
+}
+
 void Painter::sweep() {
     std::size_t freed = 0;
     std::erase_if(kept_, [&](const auto& entry) {
@@ -92,10 +109,11 @@ std::size_t Painter::bytes() const {
     std::size_t sum = decoder_.bytes();
     for (const auto& [source, kept] : kept_) sum += bytesOf(kept.texture.get());
     for (const auto& texture : scratch_) sum += bytesOf(texture.get());
+    for (const auto& texture : composites_) sum += bytesOf(texture.get());
     return sum;
 }
 
-void Painter::paint(const DrawList& list, const Canvas& canvas, bool onBlack) {
+void Painter::paint(std::span<const Draw> list, const Canvas& canvas, Ground ground) {
     const Rect region = toRect(canvas.region);
     const auto pixelsOf = [&](Rect rect) { return toRect(toPixels((canvas.matrix * rect).intersection(region))); };
 
@@ -121,8 +139,8 @@ void Painter::paint(const DrawList& list, const Canvas& canvas, bool onBlack) {
                              Rect::between({region.x, core.bottom()}, {region.right(), region.bottom()}),
                              Rect::between({region.x, core.y}, {core.x, core.bottom()}),
                              Rect::between({core.right(), core.y}, {region.right(), core.bottom()})}) {
-        if (strip.empty()) continue;
-        copy(nullptr, {0, 0, 1, 1}, {canvas.texture, {}, toPixels(strip)}, colourOf(0, onBlack ? 1 : 0),
+        if (strip.empty() || ground == Ground::kept) continue;
+        copy(nullptr, {0, 0, 1, 1}, {canvas.texture, {}, toPixels(strip)}, colourOf(0, ground == Ground::black ? 1 : 0),
              platform::Blend::replace);
     }
 
@@ -138,7 +156,8 @@ void Painter::keepAll(std::vector<std::shared_ptr<const Image>> images) {
     while (!images.empty()) {
         auto [index, decoded] = decoder_.takeFirst(images);
         auto texture = decoded.pixels.rgba.empty() ? nullptr : video_.createTexture(decoded.pixels);
-        kept_[images[index].get()] = {images[index], std::move(texture), std::move(decoded.inked)};
+        kept_[images[index].get()] = {images[index], std::move(texture), std::move(decoded.inked),
+                                      std::move(decoded.solid)};
         images.erase(images.begin() + static_cast<std::ptrdiff_t>(index));
     }
 }
@@ -190,14 +209,23 @@ void Painter::paint(const Draw& draw, const Canvas& canvas, const std::shared_pt
 void Painter::paint(const Draw& draw, const Canvas& canvas, const std::shared_ptr<const Masked>& masked) {
     const PixelRect region = toPixels((canvas.matrix * draw.area).intersection(toRect(canvas.region)));
     if (region.width <= 0 || region.height <= 0) return;
+
+    // Drawing into a texture and then from it makes the GPU finish in between: in a frame, once for all patches.
+    const bool inFrame = canvas.texture.size() == frameSize_ && scratchInUse_ == 0 && layersInUse_ == 0;
+    const Composed* made = inFrame ? composed(*masked, canvas.matrix, draw.area) : nullptr;
+    if (made && toRect(made->region).contains(toRect(region))) {
+        const Rect shares = onto(toRect(whole(made->texture->size()))).inverse() * toRect(region);
+        copy(made->texture, shares, {canvas.texture, {}, region}, colourOf(draw.tint, draw.alpha), blendOf(draw));
+        return;
+    }
     Texture* content = scratch(scratchInUse_++, canvas.texture.size());
     Texture* mask = scratch(scratchInUse_++, canvas.texture.size());
     if (content && mask) {
         const auto blockOf = [&](const Texture& texture) {
             return onto(toRect(whole(texture.size()))).inverse() * toRect(region);
         };
-        paint(masked->draws, {*content, canvas.matrix, region}, false);
-        paint(masked->mask, {*mask, canvas.matrix, region}, false);
+        paint(masked->draws, {*content, canvas.matrix, region}, Ground::nothing);
+        paint(masked->mask, {*mask, canvas.matrix, region}, Ground::nothing);
         copy(mask, blockOf(*mask), {*content, {}, region}, colourOf(0xffffff, 1), platform::Blend::mask);
         copy(content, blockOf(*content), {canvas.texture, {}, region}, colourOf(draw.tint, draw.alpha), blendOf(draw));
     }
@@ -245,7 +273,10 @@ std::unique_ptr<Texture> Painter::renderLayer(const Layer& layer, Rect area, dou
     }
 
     std::unique_ptr<Texture> texture = video_.createTarget(size);
-    if (texture) paint(layer.draws, {*texture, onto(toRect(whole(size))) * onto(area).inverse(), whole(size)}, false);
+    ++layersInUse_;
+    if (texture)
+        paint(layer.draws, {*texture, onto(toRect(whole(size))) * onto(area).inverse(), whole(size)}, Ground::nothing);
+    --layersInUse_;
     while (texture && size != wanted) {
         size = {size.width / 2, size.height / 2};
         std::unique_ptr<Texture> half = video_.createTarget(size);
@@ -258,6 +289,51 @@ std::unique_ptr<Texture> Painter::renderLayer(const Layer& layer, Rect area, dou
     platform::Pixels read = video_.read(*texture);
     recolour(read, *layer.colours);
     return video_.createTexture(read);
+}
+
+void Painter::beginFrame(Size size, PixelRect extent) {
+    mostComposed_ = std::max(mostComposed_, composed_.size());
+    frameSize_ = size;
+    extent_ = extent;
+    composed_.clear();
+}
+
+void Painter::endFrame() {
+    beginFrame({}, {});
+    composites_.resize(std::min(composites_.size(), std::exchange(mostComposed_, 0)));
+}
+
+const Painter::Composed* Painter::composed(const Masked& masked, const Matrix& matrix, Rect area) {
+    for (const Composed& made : composed_) {
+        if (made.masked == &masked && made.matrix == matrix) return &made;
+    }
+    const PixelRect region =
+        toPixels((matrix * area).intersection(toRect(extent_)).intersection(toRect(whole(frameSize_))));
+    if (region.width <= 0 || region.height <= 0) return nullptr;
+    if (composed_.size() >= composites_.size()) composites_.resize(composed_.size() + 1);
+    // Drawn where it is in the frame, with the very numbers that a patch would be drawn with.
+    Texture* content = atLeast(composites_[composed_.size()], frameSize_, video_);
+    Texture* mask = scratch(scratchInUse_++, frameSize_);
+    if (content && mask) {
+        const auto blockOf = [&](const Texture& texture) {
+            return onto(toRect(whole(texture.size()))).inverse() * toRect(region);
+        };
+        paint(masked.draws, {*content, matrix, region}, Ground::nothing);
+        paint(masked.mask, {*mask, matrix, region}, Ground::nothing);
+        copy(mask, blockOf(*mask), {*content, {}, region}, colourOf(0xffffff, 1), platform::Blend::mask);
+    }
+    --scratchInUse_;
+    if (!content || !mask) return nullptr;
+    composed_.push_back({&masked, matrix, region, content});
+    return &composed_.back();
+}
+
+Texture* Painter::atLeast(std::unique_ptr<Texture>& texture, Size size, platform::Video& video) {
+    const Size had = texture ? texture->size() : Size{};
+    if (had.width < size.width || had.height < size.height) {
+        texture = video.createTarget({std::max(had.width, size.width), std::max(had.height, size.height)});
+    }
+    return texture.get();
 }
 
 Texture* Painter::scratch(std::size_t index, Size size) {

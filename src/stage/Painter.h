@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <unordered_map>
 
 #include "platform/Typesetter.h"
@@ -24,8 +25,25 @@ public:
     /// Starts to decode a picture that will be needed.
     void prepare(const std::shared_ptr<const Image>& image, bool urgent);
 
-    /// Replaces the canvas's region by the list, over black or over nothing.
-    void paint(const DrawList& list, const Canvas& canvas, bool onBlack);
+    /// What a list is painted over.
+    enum class Ground { black, nothing, kept };
+
+    /// Replaces the canvas's region by the list, over black, over nothing, or over what the region holds.
+    void paint(std::span<const Draw> list, const Canvas& canvas, Ground ground);
+
+    /// The blocks of a draw's area, in shares of it, outside which it leaves no ink. Until its picture has been
+    /// painted once, that is the whole area.
+    std::span<const Rect> inked(const Draw& draw) const;
+
+    /// The blocks of a draw's area, in shares of it, in which its picture is opaque: none until it has been painted.
+    std::span<const Rect> solid(const Draw& draw) const;
+
+    /// Starts a frame of that size whose repaints lie in `extent`. Each masked draw in it is composed once for the
+    /// whole extent and copied from there, and not once for each patch.
+    void beginFrame(platform::Size size, platform::PixelRect extent);
+
+    /// Ends the frame, and frees the composites that it did not need.
+    void endFrame();
 
     /// Frees the textures of what is no longer in use.
     void sweep();
@@ -41,6 +59,7 @@ private:
         std::weak_ptr<const void> source;
         std::unique_ptr<platform::Texture> texture;
         std::vector<Rect> inked{{0, 0, 1, 1}};
+        std::vector<Rect> solid;
         double density = 0;  ///< pixels a unit; for lettering, its size in pixels
     };
 
@@ -62,6 +81,17 @@ private:
 
     std::unique_ptr<platform::Texture> renderLayer(const Layer& layer, Rect area, double density);
     platform::Texture* scratch(std::size_t index, platform::Size size);
+    static platform::Texture* atLeast(std::unique_ptr<platform::Texture>& texture, platform::Size size,
+                                      platform::Video& video);
+
+    /// A masked draw of this frame as it was composed, over `region` of the frame.
+    struct Composed {
+        const Masked* masked;
+        Matrix matrix;
+        platform::PixelRect region;
+        platform::Texture* texture;
+    };
+    const Composed* composed(const Masked& masked, const Matrix& matrix, Rect area);
 
     platform::Video& video_;
     platform::Typesetter& typesetter_;
@@ -69,6 +99,12 @@ private:
     std::unordered_map<const void*, Kept> kept_;
     std::vector<std::unique_ptr<platform::Texture>> scratch_;
     std::size_t scratchInUse_ = 0;
+    int layersInUse_ = 0;
+    platform::Size frameSize_;
+    platform::PixelRect extent_;
+    std::vector<Composed> composed_;
+    std::size_t mostComposed_ = 0;
+    std::vector<std::unique_ptr<platform::Texture>> composites_;
 };
 
 }  // namespace stage

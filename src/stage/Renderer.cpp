@@ -1,26 +1,36 @@
 #include "stage/Renderer.h"
 
+#include <numeric>
+
 #include "stage/Painter.h"
 #include "stage/TileGrid.h"
 
 namespace stage {
 namespace {
 
+/// A draw that only one of two lists has, and where in the new list it stands, or the place of the first draw that
+/// stood above it.
+struct Change {
+    const Draw* draw;
+    std::size_t depth;
+    bool added;
+};
+
 /// The draws that only one of two lists has. All others stand in both, in the same order, so the two pictures can
 /// differ only where these are.
-std::vector<const Draw*> difference(const DrawList& before, const DrawList& now) {
-    std::vector<const Draw*> changed;
+std::vector<Change> difference(std::span<const Draw> before, std::span<const Draw> now) {
+    std::vector<Change> changed;
     auto unmatched = before.begin();
-    for (const Draw& draw : now) {
-        const auto twin = std::find(unmatched, before.end(), draw);
+    for (std::size_t depth = 0; depth < now.size(); ++depth) {
+        const auto twin = std::find(unmatched, before.end(), now[depth]);
         if (twin == before.end()) {
-            changed.push_back(&draw);
+            changed.push_back({&now[depth], depth, true});
             continue;
         }
-        for (; unmatched != twin; ++unmatched) changed.push_back(&*unmatched);
+        for (; unmatched != twin; ++unmatched) changed.push_back({&*unmatched, depth, false});
         ++unmatched;
     }
-    for (; unmatched != before.end(); ++unmatched) changed.push_back(&*unmatched);
+    for (; unmatched != before.end(); ++unmatched) changed.push_back({&*unmatched, now.size(), false});
     return changed;
 }
 
@@ -37,6 +47,56 @@ void dropCovered(DrawList& list) {
     list.assign(std::make_move_iterator(seen.rbegin()), std::make_move_iterator(seen.rend()));
 }
 
+/// Marks the pixels that a draw can have touched, and gives their number: only the inked blocks of a picture count,
+/// since a glow or a frame may span the screen and leave most of it bare.
+double markReach(TileGrid& grid, const Draw& draw, const Matrix& toFrame, const Painter& painter) {
+    const Rect& area = draw.area;
+    const Matrix sharesToStage = draw.matrix * Matrix{area.width, 0, 0, area.height, area.x, area.y};
+    double marked = 0;
+    for (const Rect& block : painter.inked(draw)) {
+        const Rect reach = (sharesToStage * block).intersection(draw.clip);
+        if (reach.empty()) continue;
+        const platform::PixelRect pixels = toPixels((toFrame * reach).grown(1));
+        grid.mark(pixels);
+        marked += 1.0 * pixels.width * pixels.height;
+    }
+    return marked;
+}
+
+/// Clears what lies wholly under the opaque parts of a draw: there nothing below it can show.
+void unmarkCovered(TileGrid& grid, const Draw& draw, const Matrix& toFrame, const Painter& painter) {
+    if (draw.alpha < 1 || draw.blend != Blend::normal || !draw.matrix.upright()) return;
+    const Rect& area = draw.area;
+    const Matrix sharesToFrame = toFrame * draw.matrix * Matrix{area.width, 0, 0, area.height, area.x, area.y};
+    for (const Rect& block : painter.solid(draw)) {
+        const Rect covered = (sharesToFrame * block).intersection(toFrame * draw.clip).grown(-1);
+        if (!covered.empty()) grid.unmark(toPixels(covered));
+    }
+}
+
+/// The box around some patches.
+platform::PixelRect extentOf(const std::vector<platform::PixelRect>& patches) {
+    Rect extent;
+    for (const platform::PixelRect& patch : patches) extent = extent.united(toRect(patch));
+    return toPixels(extent);
+}
+
+/// The depth under which only a small share of the changes lie: below it the picture can be kept.
+std::size_t depthOfMotion(std::vector<Change> changes, const std::vector<double>& pixels) {
+    std::vector<std::size_t> order(changes.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, {}, [&](std::size_t i) { return changes[i].depth; });
+    double total = 0, below = 0;
+    for (const double count : pixels) total += count;
+    std::size_t depth = 0;
+    for (const std::size_t i : order) {
+        if (below > total / 8) break;
+        depth = changes[i].depth;
+        below += pixels[i];
+    }
+    return depth;
+}
+
 }  // namespace
 
 struct Renderer::State {
@@ -45,6 +105,11 @@ struct Renderer::State {
     Painter painter;
     std::unique_ptr<platform::Texture> frame;
     DrawList shown;
+
+    /// The bottom of the frame as it stands under what moves, its first `baseDepth` draws painted over black.
+    std::unique_ptr<platform::Texture> base;
+    std::size_t baseDepth = 0;
+    std::size_t lastDepth = 0;  ///< how many draws at the bottom the last change left alone
 };
 
 Renderer::Renderer(Stage& stage, platform::Video& video)
@@ -53,34 +118,96 @@ Renderer::Renderer(Stage& stage, platform::Video& video)
 Renderer::~Renderer() = default;
 
 bool Renderer::render() {
-    auto& [stage, video, painter, frame, shown] = *state_;
-    painter.drawCount = 0;
-    painter.pixelCount = 0;
-    painter.sweep();
+    State& s = *state_;
+    s.painter.drawCount = 0;
+    s.painter.pixelCount = 0;
+    s.painter.sweep();
 
-    DrawList list = stage.drawList();
+    DrawList list = s.stage.drawList();
     dropCovered(list);
 
-    const platform::Size size = video.pixelSize();
-    const platform::Size screen = stage.host.system.screenSize();
+    const platform::Size size = s.video.pixelSize();
+    const platform::Size screen = s.stage.host.system.screenSize();
     const Matrix toFrame =
-        Matrix::scaling(1.0 * size.width / screen.width, 1.0 * size.height / screen.height) * stage.stageToScreen();
+        Matrix::scaling(1.0 * size.width / screen.width, 1.0 * size.height / screen.height) * s.stage.stageToScreen();
+    const platform::PixelRect all{0, 0, size.width, size.height};
 
     TileGrid changed(size, 48);
-    if (!frame || frame->size() != size) {
-        frame = video.createTarget(size);
-        changed.mark({0, 0, size.width, size.height});
+    std::size_t depth = 0;
+    if (!s.frame || s.frame->size() != size) {
+        s.frame = s.video.createTarget(size);
+        s.base.reset();
+        s.baseDepth = 0;
+        changed.mark(all);
+    } else {
+        const std::vector<Change> changes = difference(s.shown, list);
+        std::vector<double> pixels;
+        std::size_t top = 0;
+        for (const Change& change : changes) {
+            pixels.push_back(markReach(changed, *change.draw, toFrame, s.painter));
+            top = std::max(top, change.depth + change.added);
+        }
+        // What changed under a still picture's opaque parts is hidden as it was.
+        for (std::size_t above = top; above < list.size(); ++above) {
+            unmarkCovered(changed, list[above], toFrame, s.painter);
+        }
+        depth = depthOfMotion(changes, pixels);
     }
-    if (!frame) return false;
-    for (const Draw* draw : difference(shown, list)) changed.mark(toPixels((toFrame * draw->bounds()).grown(1)));
+    if (!s.frame) return false;
 
     const auto patches = changed.patches();
-    for (const platform::PixelRect& patch : patches) painter.paint(list, {*frame, toFrame, patch}, true);
-    shown = std::move(list);
+    if (!patches.empty()) keepBase(list, depth, toFrame);
+    s.painter.beginFrame(size, extentOf(patches));
+    for (const platform::PixelRect& patch : patches) {
+        if (s.baseDepth == 0) {
+            s.painter.paint(list, {*s.frame, toFrame, patch}, Painter::Ground::black);
+            continue;
+        }
+        s.video.aim(*s.frame, patch);
+        s.video.copy(*s.base, patch);
+        ++s.painter.drawCount;
+        s.painter.pixelCount += 1.0 * patch.width * patch.height;
+        s.painter.paint(std::span(list).subspan(s.baseDepth), {*s.frame, toFrame, patch}, Painter::Ground::kept);
+    }
+    s.painter.endFrame();
+    if (s.baseDepth == 0) s.base.reset();
+    s.shown = std::move(list);
 
     // Only now the pictures that can wait, so that they did not hold up those of this frame.
-    for (const auto& image : stage.package.takeNewImages()) painter.prepare(image, false);
+    for (const auto& image : s.stage.package.takeNewImages()) s.painter.prepare(image, false);
     return !patches.empty();
+}
+
+void Renderer::keepBase(const DrawList& list, std::size_t depth, const Matrix& toFrame) {
+    State& s = *state_;
+    const platform::Size size = s.frame->size();
+    const bool settled = std::exchange(s.lastDepth, depth) == depth;
+
+    // What moves under the kept base would have it repainted nearly whole: better to paint the frame from the bottom.
+    if (depth < s.baseDepth || list.size() < s.baseDepth) s.baseDepth = 0;
+
+    if (settled && depth != s.baseDepth && depth >= 2) {
+        if (!s.base) s.base = s.video.createTarget(size);
+        if (!s.base) return;
+        s.painter.beginFrame(size, {0, 0, size.width, size.height});
+        s.painter.paint(std::span(list).first(depth), {*s.base, toFrame, {0, 0, size.width, size.height}},
+                        Painter::Ground::black);
+        s.baseDepth = depth;
+        return;
+    }
+    if (s.baseDepth == 0) return;
+
+    // Small changes below the base are mended in it.
+    const std::span<const Draw> bottom = std::span(list).first(s.baseDepth);
+    TileGrid stale(size, 48);
+    for (const Change& change : difference(std::span(s.shown).first(s.baseDepth), bottom)) {
+        markReach(stale, *change.draw, toFrame, s.painter);
+    }
+    const auto patches = stale.patches();
+    s.painter.beginFrame(size, extentOf(patches));
+    for (const platform::PixelRect& patch : patches) {
+        s.painter.paint(bottom, {*s.base, toFrame, patch}, Painter::Ground::black);
+    }
 }
 
 void Renderer::present() {
@@ -89,6 +216,7 @@ void Renderer::present() {
 
 void Renderer::invalidate() {
     state_->frame.reset();
+    state_->base.reset();
 }
 
 platform::Pixels Renderer::screenshot() {

@@ -39,6 +39,9 @@ public:
     bool decoding() const;
 
 private:
+    /// Brings the kept bottom of the frame up to date, or makes it anew at another depth.
+    void keepBase(const DrawList& list, std::size_t depth, const Matrix& toFrame);
+
     struct State;
     std::unique_ptr<State> state_;
 };

@@ -25,6 +25,17 @@ void TileGrid::mark(platform::PixelRect rect) {
     }
 }
 
+void TileGrid::unmark(platform::PixelRect rect) {
+    const int right = rect.x + rect.width, bottom = rect.y + rect.height;
+    for (int row = std::max(rect.y + tileSize_ - 1, 0) / tileSize_; row * tileSize_ < size_.height; ++row) {
+        if (std::min((row + 1) * tileSize_, size_.height) > bottom) break;
+        for (int column = std::max(rect.x + tileSize_ - 1, 0) / tileSize_; column * tileSize_ < size_.width; ++column) {
+            if (std::min((column + 1) * tileSize_, size_.width) > right) break;
+            rows_[row][column] = 0;
+        }
+    }
+}
+
 std::vector<platform::PixelRect> TileGrid::patches() const {
     std::vector<platform::PixelRect> patches;
     for (int y = 0; const auto& row : rows_) {

@@ -18,6 +18,9 @@ public:
     TileGrid(platform::Size size, int tileSize);
 
     void mark(platform::PixelRect rect);
+
+    /// Clears the tiles that lie wholly inside a rectangle.
+    void unmark(platform::PixelRect rect);
     std::vector<platform::PixelRect> patches() const;
 
 private:

@@ -68,6 +68,80 @@ TEST_F(Drawing, RepaintsOnlyWhatChangedAndComesToTheSamePicture) {
     EXPECT_TRUE(renderer.screenshot().rgba == patched.rgba);
 }
 
+/// A screen-sized picture, bare but for a square.
+Picture sparse(int x, int y, int side) {
+    platform::Pixels pixels{{1000, 750}, std::vector<std::uint8_t>(std::size_t{4} * 1000 * 750)};
+    for (int row = y; row < y + side; ++row) {
+        for (int column = x; column < x + side; ++column) {
+            std::uint8_t* pixel = &pixels.rgba[std::size_t{4} * (row * 1000 + column)];
+            pixel[0] = pixel[3] = 255;
+        }
+    }
+    return Picture(std::move(pixels));
+}
+
+TEST_F(Drawing, KeepsTheStillBottomWhileSomethingMovesAndMendsItWhenThatChanges) {
+    stage::Renderer& renderer = play.renderer();
+    stage::Renderer fresh(play.stage(), play.video());
+    const auto expectAsIfDrawnWhole = [&](const char* when) {
+        renderer.render();
+        const platform::Pixels patched = renderer.screenshot();
+        fresh.invalidate();
+        EXPECT_TRUE(fresh.screenshot().rgba == patched.rgba) << when;
+    };
+    for (int wash = 0; wash < 8; ++wash) {
+        root.add<stage::Bitmap>(Picture(platform::Pixels{{1000, 750}, std::vector<std::uint8_t>(3000000, 24)}));
+    }
+    stage::Bitmap& flyer = root.add<stage::Bitmap>(sparse(500, 350, 300));
+    renderer.render();
+
+    // The square alone is repainted, over a copy of the scene and the washes below it.
+    for (int step = 0; step < 4; ++step) {
+        flyer.moveBy({-7, -5});
+        renderer.render();
+    }
+    EXPECT_LT(renderer.cost().draws, 8);
+    expectAsIfDrawnWhole("while the square flies");
+
+    // Under it, a small change is mended in the copy, and a large one has the frame painted from the bottom.
+    knob.moveBy({-13, 0});
+    flyer.moveBy({-7, -5});
+    expectAsIfDrawnWhole("after the knob moved under the flying square");
+    for (int step = 0; step < 3; ++step) {
+        scene.child("spot").moveBy({40, 10});
+        lamp.gotoAndStop(step + 2);
+        flyer.moveBy({-7, -5});
+        expectAsIfDrawnWhole("while more moves under the square than in it");
+    }
+    flyer.raise();
+    flyer.hide();
+    expectAsIfDrawnWhole("after the square is gone");
+}
+
+TEST_F(Drawing, WhatMovesUnderTheOpaquePartOfAStillPictureIsHidden) {
+    stage::Renderer& renderer = play.renderer();
+    stage::Renderer fresh(play.stage(), play.video());
+    stage::Bitmap& flyer = root.add<stage::Bitmap>(sparse(400, 300, 60));
+    stage::Bitmap& cover = root.add<stage::Bitmap>(sparse(300, 200, 300));
+    renderer.render();
+    flyer.moveBy({30, 20});
+    EXPECT_FALSE(renderer.render());
+
+    // Seen through the cover once that is no longer opaque, and coming out from under it.
+    for (const double alpha : {0.5, 1.0}) {
+        cover.setAlpha(alpha);
+        renderer.render();
+        flyer.moveBy({alpha * 150, -20});
+        renderer.render();
+        const platform::Pixels patched = renderer.screenshot();
+        EXPECT_TRUE(fresh.screenshot().rgba == patched.rgba) << "at alpha " << alpha;
+    }
+    // Nor does what moves hide itself.
+    cover.moveBy({100, 50});
+    const platform::Pixels patched = renderer.screenshot();
+    EXPECT_TRUE(fresh.screenshot().rgba == patched.rgba) << "after the cover moved";
+}
+
 TEST_F(Drawing, WhatMovesUnderAnOpaqueViewCostsNoFrame) {
     root.add<stage::Clip>("TestScene").child("lamp").stop();
     play.renderer().render();

@@ -93,9 +93,9 @@ public:
 
 private:
     void tick() {
-        constexpr int period = 24, run = 4;
+        constexpr int period = 24, warmUp = 2, run = 4;
         const int phase = ticks_++ % period;
-        if (phase > run || play_.status().roomState != "play") return;
+        if (phase > warmUp + run || play_.status().roomState != "play") return;
         stage::Renderer& renderer = play_.renderer();
         ViewCost& view = views[play_.view()];
         if (phase == 0 || play_.view() != lastView_) {
@@ -107,6 +107,11 @@ private:
             watch_.time([&] { renderer.render(); });
             view.wholeScreens = std::max(view.wholeScreens, renderer.cost().screens);
             heap = std::max(heap, heapMegabytes());
+            return;
+        }
+        if (phase <= warmUp) {
+            // Nor do these: in play the frames before were drawn too, and what the renderer keeps from them is ready.
+            if (renderer.render()) renderer.present();
             return;
         }
         bool drawn = false;

@@ -177,6 +177,18 @@ void SdlVideo::draw(Texture* texture, std::span<const Vertex> triangles, Blend b
     SDL_RenderGeometry(renderer_.get(), source, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
+void SdlVideo::copy(Texture& source, PixelRect block) {
+    if (clippedAway_) return;
+    SDL_Texture* handle = handleOf(source);
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeNearest);
+    const SDL_Rect rect{block.x, block.y, block.width, block.height};
+    SDL_RenderCopy(renderer_.get(), handle, &rect, &rect);
+    // The filter is set on the texture at once, and the copy is only queued.
+    SDL_RenderFlush(renderer_.get());
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+}
+
 Pixels SdlVideo::read(Texture& target) {
     const Size size = target.size();
     Pixels pixels{size, std::vector<std::uint8_t>(std::size_t{4} * size.width * size.height)};
