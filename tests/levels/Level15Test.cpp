@@ -133,6 +133,9 @@ const Walkthrough walkthrough(15, [](Player& play) {
     play.drag("lever", 0, 200);
     play.wait(8.3);
     play.look("moored");
+    EXPECT_TRUE(play.shown("winch_key_on")) << "the scene shows the key turned in the winch";
+    EXPECT_FALSE(play.shown("winch_key_off"));
+    EXPECT_EQ(play.get("winch_lever").y(), 367) << "and its lever pulled";
     castOff(play);
 });
 

@@ -27,6 +27,9 @@ public:
     Clip& weight_small2 = child("weight_small2");
     Clip& key = child("key");
     Clip& lights = child("lights");
+    Clip& winch_lever = child("winch.winch_lever");
+    Clip& winch_key_off = child("winch.winch_key_off");
+    Clip& winch_key_on = child("winch.winch_key_on");
 
 private:
     bool closeInnerView() override;

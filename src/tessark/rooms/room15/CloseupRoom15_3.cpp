@@ -15,7 +15,7 @@ CloseupRoom15_3::CloseupRoom15_3() : Closeup("CloseupRoom15_3") {
 void CloseupRoom15_3::placeKey() {
     if (!useItem("Room15Key")) return;
     sound("KeyLocking");
-    show(key_off);
+    show(key_off, scene().winch_key_off);
     nextPress(key_btn, &CloseupRoom15_3::activateControls);
 }
 
@@ -23,6 +23,8 @@ void CloseupRoom15_3::activateControls() {
     sound("PlaceMetalPart");
     Animation::fadeOut(key_off);
     Animation::fadeIn(child("key_on"));
+    hide(scene().winch_key_off);
+    show(scene().winch_key_on);
     offPress(key_btn);
     offPress(lever, &CloseupRoom15_3::playDenySound);
     pull.arm();
@@ -33,6 +35,7 @@ void CloseupRoom15_3::checkComplete() {
     tween(lever, 0.3).y(pulled ? TRACK.bottom() : TRACK.y);
     if (!pulled) return;
     pull.disarm();
+    scene().winch_lever.moveTo({scene().winch_lever.x(), TRACK.bottom()});
     after(0.5, &CloseupRoom15_3::startAirshipPull);
 }
 
