@@ -8,7 +8,6 @@ namespace tessark::room7 {
 CloseupRoom7_1::CloseupRoom7_1() : Closeup("CloseupRoom7_1") {
     placeItem(child("key_btn"), "Room7Key", {460, 597}, {&child("key"), &Room7::_instance->key});
     onPress(coin2_btn, &CloseupRoom7_1::openCoinDrawer);
-    onPress(child("dummy_btn"), [] { sound("LockSound"); });
     onPress(child("secret_comp_btn"), [this] { openInner(secretComp); });
 }
 

@@ -22,6 +22,7 @@ public:
     Clip& special_object1 = child("special_object1");
     Clip& dial_installed = child("dial_installed");
     Clip& safe_closed = child("safe_closed");
+    Clip& safe_open = child("safe_open");
     Clip& special_object2 = child("special_object2");
 
     LibraryCloseup& libraryCloseup = addInner<LibraryCloseup>(*this);

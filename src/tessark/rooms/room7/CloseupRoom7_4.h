@@ -10,7 +10,7 @@ class CloseupRoom7_4 : public Closeup {
 public:
     CloseupRoom7_4();
 
-    /// The golden crank is in its seat. The door's window shows it, here and in the scene.
+    /// The golden key is in its seat. The door's window shows it, here and in the scene.
     void crankFitted();
     /// The lever is down.
     void unlockComplete();

@@ -37,16 +37,24 @@ void LibraryCloseup::dialInstalled() {
 
 void LibraryCloseup::unlockComplete() {
     hide(ring_installed, safePzl, main.dial_installed, main.safe_closed);
+    main.safe_open.show();
     puzzle_solved.show();
     placeItem(safe_btn, "Room7SO2", {860, 363}, {&child("special_object2"), &main.special_object2});
     after(0.3, &LibraryCloseup::tweenSafeDoor);
 }
 
+/// The door turns on its hinges while the drive runs: its face folds in edge-on, and then its inside swings out.
 void LibraryCloseup::tweenSafeDoor() {
     special_object_off.hide();
     runDrive();
-    tween(child("safe_closed"), DRIVE_SECONDS).x(960);
-    tween(puzzle_solved, DRIVE_SECONDS).x(1011);
+    tween(safe_closed, DRIVE_SECONDS / 2).scaleX(0.01).ease(Ease::quadIn).then(&LibraryCloseup::swingSafeDoorOut);
+}
+
+void LibraryCloseup::swingSafeDoorOut() {
+    safe_closed.hide();
+    safe_open.setScale(0.01, 1);
+    safe_open.show();
+    tween(safe_open, DRIVE_SECONDS / 2).scaleX(1).ease(Ease::quadOut);
 }
 
 void LibraryCloseup::runDrive() {

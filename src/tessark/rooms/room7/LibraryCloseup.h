@@ -23,6 +23,7 @@ private:
     void openLibrary();
     void onLibraryOpen();
     void tweenSafeDoor();
+    void swingSafeDoorOut();
     void runDrive();
 
     CloseupRoom7_3& main;
@@ -31,7 +32,9 @@ private:
     Clip& screw = child("screw");
     Clip& safe_btn = child("safe_btn");
     Clip& ring_installed = child("ring_installed");
-    Clip& puzzle_solved = child("puzzle_solved");
+    Clip& safe_closed = child("safe_closed");
+    Clip& puzzle_solved = child("safe_closed.puzzle_solved");
+    Clip& safe_open = child("safe_open");
 };
 
 }  // namespace tessark::room7
