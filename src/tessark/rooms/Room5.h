@@ -35,6 +35,7 @@ public:
     Clip& coil1_off = child("coil1_off");
     Clip& coil2_off = child("coil2_off");
     Clip& box2_closed = child("box2_closed");
+    Clip& box2_open = child("box2_open");
     Clip& oil = child("oil");
     Clip& rust1 = child("rust1");
     Clip& puzzle_door_closed = child("puzzle_door_closed");
