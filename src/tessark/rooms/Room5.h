@@ -39,6 +39,7 @@ public:
     Clip& oil = child("oil");
     Clip& rust1 = child("rust1");
     Clip& puzzle_door_closed = child("puzzle_door_closed");
+    Clip& puzzle_door_open = child("puzzle_door_open");
     Clip& brush = child("brush");
     Clip& coin_cover = child("coin_cover");
     Clip& coin3 = child("coin3");
