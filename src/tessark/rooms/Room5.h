@@ -30,6 +30,7 @@ public:
     Clip& lever1_off = child("lever1_off");
     Clip& lever2_off = child("lever2_off");
     Clip& box_closed = child("box_closed");
+    Clip& box_open = child("box_open");
     Clip& clippers = child("clippers");
     Clip& flashlight = child("flashlight");
     Clip& coil1_off = child("coil1_off");
