@@ -16,6 +16,7 @@ public:
 
     // What the closeups change in the scene.
     Clip& box_cover = child("box_cover");
+    Clip& box_cover_open = child("box_cover_open");
     Clip& wrench = child("wrench");
     Clip& tweezers = child("tweezers");
     Clip& magnifier = child("magnifier");
