@@ -16,6 +16,7 @@ public:
 
     // What the closeups change in the scene.
     Clip& box_cover = child("box_cover");
+    Clip& box_cover_open = child("box_cover_open");
     Clip& wrench = child("wrench");
     Clip& tweezers = child("tweezers");
     Clip& magnifier = child("magnifier");
@@ -25,6 +26,7 @@ public:
     Clip& combo_left_open = child("combo_left_open");
     Clip& cover = child("cover");
     Clip& door_right_closed = child("door_right_closed");
+    Clip& door_right_open = child("door_right_open");
     Clip& combo_right_door = child("combo_right_door");
     Clip& combo_right_open = child("combo_right_open");
     Clip& acid = child("acid");

@@ -30,14 +30,17 @@ public:
     Clip& lever1_off = child("lever1_off");
     Clip& lever2_off = child("lever2_off");
     Clip& box_closed = child("box_closed");
+    Clip& box_open = child("box_open");
     Clip& clippers = child("clippers");
     Clip& flashlight = child("flashlight");
     Clip& coil1_off = child("coil1_off");
     Clip& coil2_off = child("coil2_off");
     Clip& box2_closed = child("box2_closed");
+    Clip& box2_open = child("box2_open");
     Clip& oil = child("oil");
     Clip& rust1 = child("rust1");
     Clip& puzzle_door_closed = child("puzzle_door_closed");
+    Clip& puzzle_door_open = child("puzzle_door_open");
     Clip& brush = child("brush");
     Clip& coin_cover = child("coin_cover");
     Clip& coin3 = child("coin3");

@@ -13,6 +13,7 @@ CloseupRoom14_2::CloseupRoom14_2() : Closeup("CloseupRoom14_2") {
 void CloseupRoom14_2::openBox() {
     sound("SmallMetalCover");
     hide(mechPuzzle, mech_puzzle, box_cover_closed, Room14::_instance->box_cover);
+    show(child("box_cover_open"), Room14::_instance->box_cover_open);
     nextPress(box_btn, &CloseupRoom14_2::takeWrench);
 }
 

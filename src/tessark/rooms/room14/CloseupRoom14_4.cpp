@@ -16,7 +16,7 @@ void CloseupRoom14_4::doorUnlockComplete() {
     sound("Click");
     hide(unlockPuzzle2, door_closed_lock, door_closed, cover, unlockBitmap);
     hide(room.combo_right_door, room.door_right_closed);
-    show(door_open_combo, room.combo_right_open);
+    show(door_open_combo, room.combo_right_open, child("door_open"), room.door_right_open);
     nextPress(terrarium_btn, &CloseupRoom14_4::enterTerrarium);
 }
 

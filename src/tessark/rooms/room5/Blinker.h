@@ -4,8 +4,9 @@
 
 namespace tessark::room5 {
 
-/// Warning lamps that fade out for a second and in for a second, for as long as they are wanted. A cycle always runs to
-/// its end, unless a newer fade of the lamps takes its place.
+/// Warning lamps that dim for a second and brighten for a second, for as long as they are wanted. They never go dark,
+/// so a lamp that is on never looks like one that is off. A cycle always runs to its end, unless a newer fade of the
+/// lamps takes its place.
 class Blinker : public stage::Owner {
 public:
     Blinker(
@@ -14,10 +15,12 @@ public:
 
     /// While a cycle runs, this starts it afresh.
     void start() {
-        if (wanted_()) fadeTo(0).then([this] { fadeTo(1).then(&Blinker::start); });
+        if (wanted_()) fadeTo(DIM).then([this] { fadeTo(1).then(&Blinker::start); });
     }
 
 private:
+    static constexpr double DIM = 0.45;
+
     /// Gives the last lamp's fade.
     stage::Tween& fadeTo(double alpha) {
         stage::Tween* fade = nullptr;

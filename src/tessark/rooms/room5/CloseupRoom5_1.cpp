@@ -34,6 +34,7 @@ void CloseupRoom5_1::removeCover() {
     sound("closeWood");
     hide(child("box_closed"), room.closeup<CloseupRoom5_3>().child("box_closed"));
     hide(room.coil1_off, room.coil2_off, room.box2_closed);
+    show(child("box_open"), room.closeup<CloseupRoom5_3>().child("box_open"), room.box2_open);
     offPress(box_btn, &CloseupRoom5_1::removeCover);
     onPress(box_btn, &CloseupRoom5_1::useFlashlight);
 }

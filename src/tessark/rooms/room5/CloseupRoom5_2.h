@@ -16,6 +16,7 @@ private:
         box_closed.setMouseEnabled(false);
         tween(box_closed, 0.6).alpha(0);
         hide(Room5::_instance->box_closed);
+        show(child("box_open"), Room5::_instance->box_open);
         nextPress(box_btn, &CloseupRoom5_2::takeClippers);
     }
 

@@ -42,6 +42,7 @@ void CloseupRoom5_4::brushRust() {
 void CloseupRoom5_4::unlockComplete() {
     sound("MetalHatch2");
     hide(lockCloseup, child("lock_closed"), child("door_closed"), Room5::_instance->puzzle_door_closed);
+    show(child("door_open"), Room5::_instance->puzzle_door_open);
     nextPress(lock_btn, [this] { openInner(machinePzl); });
 }
 
