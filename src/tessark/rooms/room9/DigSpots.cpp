@@ -6,7 +6,7 @@ namespace tessark::room9 {
 
 DigSpot::DigSpot(Plan spot)
     : Closeup(spot.asset),
-      metalDetectorPzl(addInner<MetalDetectorPuzzle>(*this, spot.goal, spot.rocks)),
+      metalDetectorPzl(addInner<MetalDetectorPuzzle>(*this, spot.goal, spot.rocks, spot.number)),
       plan(std::move(spot)) {
     onPress(child("detector_btn"), &DigSpot::openSearch);
 }
