@@ -26,6 +26,8 @@ void DigSpot::hideUnder(const std::string& control, const std::string& cover, co
     onPress(*button, [this, button, cover, takeThing] {
         Animation::fadeOut(child(cover), "WhooshShort");
         hide(Room9::_instance->child(cover));
+        Animation::fadeIn(child(cover + "_aside"));
+        show(Room9::_instance->child(cover + "_aside"));
         nextPress(*button, takeThing);
     });
 }
