@@ -128,12 +128,15 @@ const Walkthrough walkthrough(10, [](Player& play) {
     play.backToScene();
     play.look("scene-at-the-end");
     // The scene shows what each closeup has opened, taken or fitted.
-    for (const char* gone : {"wrench", "table_cover_on", "coin1", "piano_cover_down", "piano_coin", "piano_door_closed",
-                             "piano_valve", "record", "pieces_shell", "drawer_door_closed", "drawer_coin", "curtain1",
-                             "curtain2", "wall_puzzle_closed", "item_free"}) {
+    for (const char* gone : {"wrench",       "table_cover_on",     "coin1",       "piano_cover_down",
+                             "piano_coin",   "piano_door_closed",  "piano_valve", "record",
+                             "pieces_shell", "drawer_door_closed", "drawer_coin", "curtain1",
+                             "curtain2",     "wall_puzzle_closed", "item_free",   "notes",
+                             "pipe_on",      "safe_handle",        "safe_strap1", "safe_strap2"}) {
         EXPECT_FALSE(play.shown(std::string("Room10.") + gone)) << gone;
     }
-    for (const char* there : {"piano_door_open", "gramophone_handle", "pipe_off", "pipe_installed", "ball_broken"}) {
+    for (const char* there : {"piano_door_open", "gramophone_handle", "pipe_off", "pipe_installed", "ball_broken",
+                              "notes_aside", "piano_cover_up", "drawer_open", "pieces_folded"}) {
         EXPECT_TRUE(play.shown(std::string("Room10.") + there)) << there;
     }
     play.open(3);

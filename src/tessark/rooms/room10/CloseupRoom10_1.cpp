@@ -14,8 +14,8 @@ CloseupRoom10_1::CloseupRoom10_1() : Closeup("CloseupRoom10_1") {
 void CloseupRoom10_1::takePipe() {
     if (!useItem("Room10Wrench")) return;
     giveItem("Room10Pipe", {803, 337});
-    pipe_start_state.hide();
-    Room10::_instance->pipe_off.show();
+    hide(pipe_start_state, Room10::_instance->child("pipe_on"));
+    show(child("pipe_off"), Room10::_instance->pipe_off);
     offPress(pipe_btn);
 }
 

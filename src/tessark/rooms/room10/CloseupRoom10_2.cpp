@@ -24,14 +24,18 @@ void CloseupRoom10_2::openRingPuzzle() {
 void CloseupRoom10_2::openPianoCover() {
     Animation::fadeOut(child("piano_cover_down"), "DoorCreak");
     hide(Room10::_instance->piano_cover_down);
+    show(child("piano_cover_up"), Room10::_instance->child("piano_cover_up"));
     placeCoin(piano_cover_btn, {838, 478}, {&child("coin3"), &Room10::_instance->piano_coin});
 }
 
 void CloseupRoom10_2::removeNotes() {
     sound("Paper");
+    Room10& room = *Room10::_instance;
+    hide(child("notes"), room.child("notes"));
+    show(child("notes_aside"), room.child("notes_aside"));
     Animation::fadeIn(piano_door_closed);
     Animation::fadeIn(sliders_on);
-    show(Room10::_instance->piano_door_closed);
+    show(room.piano_door_closed);
     nextPress(secret_compartment_btn, &CloseupRoom10_2::openCompartment);
 }
 

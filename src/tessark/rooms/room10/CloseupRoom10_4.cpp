@@ -15,7 +15,7 @@ void CloseupRoom10_4::openDrawer() {
     Room10& room = *Room10::_instance;
     Animation::fadeOut(child("drawer_door_closed"), "DoorCreak");
     hide(room.drawer_door_closed);
-    show(coin2, room.drawer_coin);
+    show(coin2, room.drawer_coin, child("drawer_open"), room.child("drawer_open"));
     placeCoin(coin_btn, {668, 543}, {&coin2, &room.drawer_coin});
 }
 

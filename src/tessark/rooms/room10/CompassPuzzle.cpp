@@ -78,12 +78,12 @@ void CompassPuzzle::openDoor() {
 void CompassPuzzle::clickHandle() {
     if (bandage1.visible()) {
         sound("Click");
-        hide(bandage1, main.bandage1);
+        hide(bandage1, main.bandage1, Room10::_instance->child("safe_strap1"));
     } else if (bandage2.visible()) {
         sound("Click");
-        hide(bandage2, main.bandage2);
+        hide(bandage2, main.bandage2, Room10::_instance->child("safe_strap2"));
     } else if (giveItem("Room10Handle", {490, 397})) {
-        hide(handle, main.handle);
+        hide(handle, main.handle, Room10::_instance->child("safe_handle"));
         offClick(handle_btn);
     }
 }

@@ -113,6 +113,10 @@ void GramophonePuzzle::spin() {
     if (rotAmout * drive < 2) rotAmout += 0.07 * drive;
     pieces.rotateBy(rotAmout);
     hider.rotateBy(rotAmout);
+    // The train behind the disc: the large wheel drives it, and the others turn as they mesh.
+    train_large.rotateBy(-rotAmout);
+    train_medium.rotateBy(rotAmout * 80 / 50);
+    train_small.rotateBy(rotAmout * 80 / 30);
     if (!catchSet) return;
     if (drive == FORWARDS && strictlyBetween(pieces.rotation(), 90, 100)) setCatch(false);
     if (drive == BACKWARDS && strictlyBetween(pieces.rotation(), 108, 118)) fold();
@@ -131,6 +135,7 @@ void GramophonePuzzle::fold() {
     record_btn.show();
     placeItem(record_btn, "Room10Ball", {676, 344}, {&child("glassBall"), &main.glassBall, &record_btn});
     hide(main.pieces_shell, Room10::_instance->pieces_shell);
+    show(main.child("pieces_folded"), Room10::_instance->child("pieces_folded"));
     main.stopPiecesRotation();
     offTick(&GramophonePuzzle::spin);
     rightLever.finish();

@@ -37,6 +37,9 @@ private:
     Clip& left_lever = child("left_lever");
     Clip& pieces = child("pieces");
     Clip& hider = child("hider");
+    Clip& train_large = child("train_large");
+    Clip& train_medium = child("train_medium");
+    Clip& train_small = child("train_small");
     std::array<Clip*, 2> leftCopies;  ///< in the closeup and in the scene
     std::array<Clip*, 2> rightCopies;
     Turn rightLever{*this, right_lever, Smoothed{.factor = 0.5}};

@@ -5,6 +5,14 @@
 
 namespace tessark::room10 {
 
+namespace {
+
+constexpr double COIL_LENGTH = 182;  ///< from the barrel's mouth to the plate
+constexpr double LARGE_TO_MEDIUM = 104.0 / 50;
+constexpr double MEDIUM_TO_SMALL = 50.0 / 30;
+
+}  // namespace
+
 HandlePopup::HandlePopup(CloseupRoom10_4& host) : View("HandlePopup"), main(host) {
     onPress(handle_btn, &HandlePopup::fitHandle);
 }
@@ -18,7 +26,14 @@ void HandlePopup::fitHandle() {
 }
 
 void HandlePopup::wind(double step) {
-    if (step > 0) spring.moveBy({-0.2 * step, 0});
+    if (step > 0) {
+        spring.moveBy({-0.2 * step, 0});
+        coil.setScale((COIL_LENGTH + spring.x()) / COIL_LENGTH, 1);
+        // The pawl lets the train turn one way only: the large wheel with the crank, the others as they mesh.
+        gear1.rotateBy(step);
+        for (Clip* gear : {&gear2, &gear3}) gear->rotateBy(-step * LARGE_TO_MEDIUM);
+        gear4.rotateBy(step * LARGE_TO_MEDIUM * MEDIUM_TO_SMALL);
+    }
     if (spring.x() > -90) return;
 
     sound("Click");

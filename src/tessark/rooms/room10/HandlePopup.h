@@ -20,6 +20,11 @@ private:
     Clip& handle_btn = child("handle_btn");
     Clip& handle = child("handle");
     Clip& spring = child("spring");
+    Clip& coil = child("coil");
+    Clip& gear1 = child("gear1");
+    Clip& gear2 = child("gear2");
+    Clip& gear3 = child("gear3");
+    Clip& gear4 = child("gear4");
     Turn crank{*this, handle, Smoothed{}};
 };
 

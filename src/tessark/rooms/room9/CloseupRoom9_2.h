@@ -24,6 +24,7 @@ private:
         Room9& room = *Room9::_instance;
         Animation::fadeOut(child("beacon_cover"), "MetalSlide");
         hide(beacon_light, room.beacon_light, room.beacon_cover);
+        show(child("beacon_cover_open"), room.child("beacon_cover_open"));
         beacon_light.stop();
         room.light.stop();
         placeItem(beacon_btn, "Room9Battery", {596, 254}, {&child("battery"), &room.battery});

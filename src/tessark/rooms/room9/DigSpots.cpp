@@ -6,7 +6,7 @@ namespace tessark::room9 {
 
 DigSpot::DigSpot(Plan spot)
     : Closeup(spot.asset),
-      metalDetectorPzl(addInner<MetalDetectorPuzzle>(*this, spot.goal, spot.rocks)),
+      metalDetectorPzl(addInner<MetalDetectorPuzzle>(*this, spot.goal, spot.rocks, spot.number)),
       plan(std::move(spot)) {
     onPress(child("detector_btn"), &DigSpot::openSearch);
 }
@@ -26,6 +26,8 @@ void DigSpot::hideUnder(const std::string& control, const std::string& cover, co
     onPress(*button, [this, button, cover, takeThing] {
         Animation::fadeOut(child(cover), "WhooshShort");
         hide(Room9::_instance->child(cover));
+        Animation::fadeIn(child(cover + "_aside"));
+        show(Room9::_instance->child(cover + "_aside"));
         nextPress(*button, takeThing);
     });
 }

@@ -31,7 +31,8 @@ protected:
     /// Shows what the shovel has done.
     virtual void uncover() = 0;
 
-    /// Two presses on a control: the first clears a cover away, the second takes what it hid, if `take` can.
+    /// Two presses on a control: the first sets a cover aside (where `cover`_aside shows it, here and in the scene),
+    /// the second takes what it hid, if `take` can.
     /// After that the control is one more place to search from.
     void hideUnder(const std::string& control, const std::string& cover, const std::string& thing, bool (*take)());
 

@@ -31,6 +31,7 @@ private:
     void openDoor() {
         Room9& room = *Room9::_instance;
         hide(lock_closeup, child("door_closed"), room.closeups[3]->child("door_closed"), room.door_closed);
+        show(child("door_open"), room.closeups[3]->child("door_open"), room.child("door_open"));
         nextPress(door_btn, [] { Room9::_instance->roomReady(false); });
     }
 

@@ -16,9 +16,11 @@ constexpr double FOUND_DISTANCE = 45;
 
 }  // namespace
 
-MetalDetectorPuzzle::MetalDetectorPuzzle(DigSpot& host, Point goal, const std::vector<int>& rocks)
+MetalDetectorPuzzle::MetalDetectorPuzzle(DigSpot& host, Point goal, const std::vector<int>& rocks,
+                                         const std::string& spot)
     : View("MetalDetectorPuzzle"), main(host), point1(goal) {
     for (const int rock : rocks) show(sand.child("rock" + std::to_string(rock)));
+    show(child("metal_detector.mark" + spot));
     pan.onMove([this](Point way) { targetPosition = REACH.clamp(targetPosition + way); }).arm();
     onTick(&MetalDetectorPuzzle::update);
 }

@@ -10,8 +10,9 @@ class DigSpot;
 /// The search: the beach is dragged about under the detector, whose light blinks the faster the nearer the box is.
 class MetalDetectorPuzzle : public View {
 public:
-    /// `goal` is where the sand stands when the box lies under the detector.
-    MetalDetectorPuzzle(DigSpot& host, Point goal, const std::vector<int>& rocks);
+    /// `goal` is where the sand stands when the box lies under the detector; `spot` numbers the landmark that its
+    /// badge shows.
+    MetalDetectorPuzzle(DigSpot& host, Point goal, const std::vector<int>& rocks, const std::string& spot);
 
 private:
     void update();

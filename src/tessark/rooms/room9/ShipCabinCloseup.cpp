@@ -1,6 +1,8 @@
 #include "tessark/rooms/room9/ShipCabinCloseup.h"
 
 #include "tessark/Animation.h"
+#include "tessark/rooms/Room9.h"
+#include "tessark/rooms/room9/CloseupRoom9_1.h"
 
 namespace tessark::room9 {
 
@@ -11,6 +13,7 @@ ShipCabinCloseup::ShipCabinCloseup() : View("ShipCabinCloseup") {
 
 void ShipCabinCloseup::moveBoard() {
     Animation::fadeOut(child("board"), "WhooshShort");
+    Animation::fadeIn(child("board_aside"));
     placeCoin(board_btn, {218, 458}, {&child("coin3")});
 }
 
@@ -24,6 +27,11 @@ void ShipCabinCloseup::openTrunk() {
     sound("MetalHatch2");
     hide(trunkUnlockPzl);
     show(child("trunk_open"), child("metal_detector"));
+    // The hull's doorway and the wreck in the scene look in at the same trunk.
+    Room9& room = *Room9::_instance;
+    auto& hull = room.closeup<CloseupRoom9_1>();
+    hide(hull.child("hull_trunk_lid"), room.child("wreck_trunk_lid"));
+    show(hull.child("hull_trunk_open"), room.child("wreck_trunk_open"));
     Animation::fadeOut(child("trunk_closed"));
     placeItem(trunk_btn, "Room9Detector", {682, 409}, {&child("metal_detector")});
 }
