@@ -54,7 +54,10 @@ void searchQuay(Player& play) {
          {"bracket", "cover2_closed", "cover1_closed", "unlock_puzzle", "rope1", "rope2", "cover", "key", "key_grip"}) {
         EXPECT_FALSE(play.shown(std::string("Room11.") + gone)) << gone;
     }
-    EXPECT_TRUE(play.shown("Room11.open_fingers"));
+    EXPECT_FALSE(play.shown("Room11.knife"));
+    for (const char* open : {"open_fingers", "cover2_open", "locker_open"}) {
+        EXPECT_TRUE(play.shown(std::string("Room11.") + open)) << open;
+    }
 }
 
 void fillBay(Player& play) {
