@@ -87,6 +87,7 @@ void emptySafe(Player& play) {
     play.look("safe-open");
     play.tap("tableBtn");
     play.back();
+    EXPECT_FALSE(play.shown("Room13.tableSafe")) << "the scene's safe is open and empty too";
 }
 
 void fitCrank(Player& play) {
@@ -188,6 +189,9 @@ TEST(Level13, APinOutOfTurnResetsTheLock) {
     }
     pickLock(play);
     EXPECT_THAT(play.sounds(), Contains("UnscrewBolt"));
+    play.wait(0.6);
+    EXPECT_TRUE(play.shown("doorClosed.unlocked")) << "the door shows the crank and the parted pins";
+    EXPECT_TRUE(play.get("Room13.doorLeft.unlocked").visible()) << "and so does the scene's";
 }
 
 TEST(Level13, TheSceneShowsTheScrewdriverTheDisksAndTheArmAsTheyAreLeft) {

@@ -19,6 +19,7 @@ public:
     void unlockPuzzleComplete() {
         sound("Click");
         hide(doorUnlockPzl);
+        show(doorClosed.child("unlocked"), scene().doorLeft.child("unlocked"));
         offPress(lockBtn);
         after(0.5, &CloseupRoom13_2::openDoor);
     }

@@ -29,7 +29,7 @@ public:
 
     void mechanicalPuzzleComplete() {
         sound("Click");
-        hide(*mechPuzzle, child("safeDoor2"));
+        hide(*mechPuzzle, child("safeDoor2"), scene().child("tableSafe"));
         placeItem(tableBtn, "Room13Tool2", {580, 311}, {&child("tool2")});
     }
 
