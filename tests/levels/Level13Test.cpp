@@ -190,8 +190,10 @@ TEST(Level13, APinOutOfTurnResetsTheLock) {
     pickLock(play);
     EXPECT_THAT(play.sounds(), Contains("UnscrewBolt"));
     play.wait(0.6);
-    EXPECT_TRUE(play.shown("doorClosed.unlocked")) << "the door shows the crank and the parted pins";
-    EXPECT_TRUE(play.get("Room13.doorLeft.unlocked").visible()) << "and so does the scene's";
+    for (const char* door : {"doorClosed", "Room13.doorLeft"}) {
+        EXPECT_TRUE(play.get(std::string(door) + ".unlocked").visible())
+            << door << " shows the crank and the parted pins";
+    }
 }
 
 TEST(Level13, TheSceneShowsTheScrewdriverTheDisksAndTheArmAsTheyAreLeft) {
@@ -255,6 +257,7 @@ TEST(Level13, ForgivesAnImpatientPlayer) {
     play.backToScene();
     play.lookAtOptions(1.5);
     EXPECT_FALSE(play.shown("doorLeft"));
+    for (const char* open : {"doorLeftOpen", "doorRightOpen"}) EXPECT_TRUE(play.shown(open)) << open;
     play.open(2);
     play.tap("lockBtn");
     play.expectCompleted(13, 2);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "tessark/Animation.h"
 #include "tessark/rooms/Room13.h"
 #include "tessark/rooms/room13/SparklingCloseup.h"
 #include "tessark/rooms/room13/UnlockPuzzle.h"
@@ -29,8 +28,8 @@ public:
 private:
     void openDoor() {
         sound("DoorSciFi", 0.6);
-        Animation::fadeOut(doorClosed);
-        hide(scene().doorLeft);
+        hide(doorClosed, scene().doorLeft);
+        show(child("doorOpen"), scene().child("doorLeftOpen"));
         onPress(lockBtn, [] { scene().roomReady(false); });
     }
 
