@@ -87,7 +87,9 @@ void emptySafe(Player& play) {
     play.look("safe-open");
     play.tap("tableBtn");
     play.back();
-    EXPECT_FALSE(play.shown("Room13.tableSafe")) << "the scene's safe is open and empty too";
+    for (const char* gone : {"tableSafe", "tableCrank"}) {
+        EXPECT_FALSE(play.shown(std::string("Room13.") + gone)) << "the scene's safe is open and empty too";
+    }
 }
 
 void fitCrank(Player& play) {

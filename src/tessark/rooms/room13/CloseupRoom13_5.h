@@ -30,7 +30,8 @@ public:
     void mechanicalPuzzleComplete() {
         sound("Click");
         hide(*mechPuzzle, child("safeDoor2"), scene().child("tableSafe"));
-        placeItem(tableBtn, "Room13Tool2", {580, 311}, {&child("tool2")});
+        show(scene().child("tableCrank"));
+        placeItem(tableBtn, "Room13Tool2", {580, 311}, {&child("tool2"), &scene().child("tableCrank")});
     }
 
     // Null until they are first shown.
