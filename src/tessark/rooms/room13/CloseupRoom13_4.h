@@ -41,11 +41,12 @@ private:
 
     Clip& pictureBtn = child("pictureBtn");
     Clip& fish = child("fish");
-    Miniature& digitsBitmap = make<Miniature>(*this, Miniature::Plan{.scale = {0.12, 0.12},
-                                                                     .size = {150, 111},
-                                                                     .position = {261, 377},
+    Miniature& digitsBitmap = make<Miniature>(*this, Miniature::Plan{.scale = {0.325, 0.325},
+                                                                     .size = {160, 104},
+                                                                     .position = {256.8, 369.2},
                                                                      .rotation = 5,
-                                                                     .under = {&child("hider"), &pictureBtn}});
+                                                                     .under = {&child("hider"), &pictureBtn},
+                                                                     .from = DIGITS_WINDOW});
 };
 
 }  // namespace tessark::room13
