@@ -54,7 +54,10 @@ void searchQuay(Player& play) {
          {"bracket", "cover2_closed", "cover1_closed", "unlock_puzzle", "rope1", "rope2", "cover", "key", "key_grip"}) {
         EXPECT_FALSE(play.shown(std::string("Room11.") + gone)) << gone;
     }
-    EXPECT_TRUE(play.shown("Room11.open_fingers"));
+    EXPECT_FALSE(play.shown("Room11.knife"));
+    for (const char* open : {"open_fingers", "cover2_open", "locker_open"}) {
+        EXPECT_TRUE(play.shown(std::string("Room11.") + open)) << open;
+    }
 }
 
 void fillBay(Player& play) {
@@ -134,12 +137,17 @@ void steer(Player& play) {
     play.down(rim(0));
     double hand = 0;
     double last = arrow.x();
+    bool steered = false;
     for (int tick = 0; tick < 4000 && door.visible(); ++tick) {
         const double wanted = std::clamp((arrow.x() - 298) * 1.5 + (arrow.x() - last) * 30, -70.0, 70.0);
         last = arrow.x();
         hand += std::clamp(wanted - hand, -8.0, 8.0);
         play.move(rim(hand));
-        if (tick == 400) play.look("steering");
+        // Caught while the current pushes it aside, the arrow shows that it wanders.
+        if (!steered && std::abs(arrow.x() - 298) > 40) {
+            play.look("steering");
+            steered = true;
+        }
     }
     play.release();
     EXPECT_FALSE(door.visible());

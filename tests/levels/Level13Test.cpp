@@ -87,6 +87,9 @@ void emptySafe(Player& play) {
     play.look("safe-open");
     play.tap("tableBtn");
     play.back();
+    for (const char* gone : {"tableSafe", "tableCrank"}) {
+        EXPECT_FALSE(play.shown(std::string("Room13.") + gone)) << "the scene's safe is open and empty too";
+    }
 }
 
 void fitCrank(Player& play) {
@@ -188,6 +191,11 @@ TEST(Level13, APinOutOfTurnResetsTheLock) {
     }
     pickLock(play);
     EXPECT_THAT(play.sounds(), Contains("UnscrewBolt"));
+    play.wait(0.6);
+    for (const char* door : {"doorClosed", "Room13.doorLeft"}) {
+        EXPECT_TRUE(play.get(std::string(door) + ".unlocked").visible())
+            << door << " shows the crank and the parted pins";
+    }
 }
 
 TEST(Level13, TheSceneShowsTheScrewdriverTheDisksAndTheArmAsTheyAreLeft) {
@@ -251,6 +259,7 @@ TEST(Level13, ForgivesAnImpatientPlayer) {
     play.backToScene();
     play.lookAtOptions(1.5);
     EXPECT_FALSE(play.shown("doorLeft"));
+    for (const char* open : {"doorLeftOpen", "doorRightOpen"}) EXPECT_TRUE(play.shown(open)) << open;
     play.open(2);
     play.tap("lockBtn");
     play.expectCompleted(13, 2);

@@ -14,7 +14,8 @@ void Miniature::redraw(const Node& panel, std::initializer_list<Node*> leftOut) 
 
     for (Node* part : shown) part->hide();
     picture = stage::Picture(plan_.size.x, plan_.size.y);
-    picture.draw(panel, stage::Matrix::scaling(plan_.scale.x, plan_.scale.y));
+    picture.draw(panel, stage::Matrix::scaling(plan_.scale.x, plan_.scale.y) *
+                            stage::Matrix::translation({-plan_.from.x, -plan_.from.y}));
     for (Node* part : shown) part->show();
 
     if (!joined_) join();

@@ -20,6 +20,7 @@ public:
         stage::Point position;
         double rotation = 0;
         std::vector<Node*> under;  ///< raised above it, in this order, when it joins the view
+        stage::Point from{};       ///< the panel's point that is drawn at its top left corner, before scaling
     };
 
     Miniature(Node& holder, Plan plan);

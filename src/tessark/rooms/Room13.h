@@ -6,6 +6,9 @@
 
 namespace tessark {
 
+/// The band of the slider panel's window that spells the code, which is all that its miniatures show.
+inline constexpr stage::Point DIGITS_WINDOW{346, 215};
+
 /// The Lounge. The fountain gives up a magnet and the picture hides a code. Together they open the safe in the table,
 /// which holds the crank of the exit's pin lock.
 class Room13 : public Level {
@@ -34,8 +37,11 @@ private:
     void digitsPuzzleUpdate2();
 
     SparkleManager& sparkles = make<SparkleManager>(numbered("sparkle", 10));
-    Miniature& digitsBitmap =
-        make<Miniature>(*this, Miniature::Plan{.scale = {0.038, 0.038}, .size = {48, 35}, .position = {528, 338}});
+    Miniature& digitsBitmap = make<Miniature>(*this, Miniature::Plan{.scale = {0.1016, 0.1016},
+                                                                     .size = {50, 33},
+                                                                     .position = {528.2, 334.5},
+                                                                     .rotation = 5,
+                                                                     .from = DIGITS_WINDOW});
 };
 
 namespace room13 {

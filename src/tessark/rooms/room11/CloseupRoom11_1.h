@@ -21,9 +21,10 @@ private:
     }
 
     void reachIntoBox() {
-        if (cover_closed.alpha() == 1) {
-            Animation::fadeOut(cover_closed, "MetalHatch");
-            hide(Room11::_instance->cover2_closed);
+        if (cover_closed.visible()) {
+            sound("MetalHatch");
+            hide(cover_closed, Room11::_instance->cover2_closed);
+            show(child("cover_open"), Room11::_instance->child("cover2_open"));
         } else if (giveItem("Room11Fuses", fuses.position() + Point{65, 52})) {
             hide(fuses, coverBtn);
         }

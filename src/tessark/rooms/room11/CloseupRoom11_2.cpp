@@ -1,6 +1,5 @@
 #include "tessark/rooms/room11/CloseupRoom11_2.h"
 
-#include "tessark/Animation.h"
 #include "tessark/rooms/Room11.h"
 
 namespace tessark::room11 {
@@ -12,17 +11,15 @@ CloseupRoom11_2::CloseupRoom11_2() : Closeup("CloseupRoom11_2") {
 
 void CloseupRoom11_2::doorUnlockComplete() {
     sound("MetalHatch2");
-    hide(unlockPzl, Room11::_instance->cover1_closed, Room11::_instance->unlock_puzzle);
-    for (Clip* part : {&unlock_puzzle, &cover1_closed}) {
-        part->setMouseEnabled(false);
-        Animation::fadeOut(*part);
-    }
+    Room11& scene = *Room11::_instance;
+    hide(unlockPzl, unlock_puzzle, cover1_closed, scene.cover1_closed, scene.unlock_puzzle);
+    show(child("door_open"), scene.child("locker_open"));
     nextPress(cover_btn, &CloseupRoom11_2::takeKnife);
 }
 
 void CloseupRoom11_2::takeKnife() {
     if (!giveItem("Room11Knife", {699, 386})) return;
-    hide(knife);
+    hide(knife, Room11::_instance->child("knife"));
     nextPress(cover_btn, [this] { openInner(lettersPopup); });
 }
 

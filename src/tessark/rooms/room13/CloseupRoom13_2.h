@@ -1,6 +1,5 @@
 #pragma once
 
-#include "tessark/Animation.h"
 #include "tessark/rooms/Room13.h"
 #include "tessark/rooms/room13/SparklingCloseup.h"
 #include "tessark/rooms/room13/UnlockPuzzle.h"
@@ -19,6 +18,7 @@ public:
     void unlockPuzzleComplete() {
         sound("Click");
         hide(doorUnlockPzl);
+        show(doorClosed.child("unlocked"), scene().doorLeft.child("unlocked"));
         offPress(lockBtn);
         after(0.5, &CloseupRoom13_2::openDoor);
     }
@@ -28,8 +28,8 @@ public:
 private:
     void openDoor() {
         sound("DoorSciFi", 0.6);
-        Animation::fadeOut(doorClosed);
-        hide(scene().doorLeft);
+        hide(doorClosed, scene().doorLeft);
+        show(child("doorOpen"), scene().child("doorLeftOpen"));
         onPress(lockBtn, [] { scene().roomReady(false); });
     }
 

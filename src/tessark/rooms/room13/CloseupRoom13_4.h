@@ -14,6 +14,12 @@ public:
         placeCoin(child("coin3Btn"), {707, 206}, {&child("coin3")});
     }
 
+    /// The fountain below the picture shows its carp as the fountain's closeup left it.
+    void open() override {
+        SparklingCloseup::open();
+        fish.setRotation(scene().fountainFish.rotation());
+    }
+
     void digitsPuzzleUpdate() {
         const auto& sliders = digitsPuzzle.sliders;
         digitsBitmap.redraw(digitsPuzzle, {sliders[0], sliders[1], sliders[2], sliders[3], &digitsPuzzle.foreground});
@@ -34,11 +40,13 @@ private:
     }
 
     Clip& pictureBtn = child("pictureBtn");
-    Miniature& digitsBitmap = make<Miniature>(*this, Miniature::Plan{.scale = {0.12, 0.12},
-                                                                     .size = {150, 111},
-                                                                     .position = {261, 377},
+    Clip& fish = child("fish");
+    Miniature& digitsBitmap = make<Miniature>(*this, Miniature::Plan{.scale = {0.325, 0.325},
+                                                                     .size = {160, 104},
+                                                                     .position = {256.8, 369.2},
                                                                      .rotation = 5,
-                                                                     .under = {&child("hider"), &pictureBtn}});
+                                                                     .under = {&child("hider"), &pictureBtn},
+                                                                     .from = DIGITS_WINDOW});
 };
 
 }  // namespace tessark::room13

@@ -29,8 +29,9 @@ public:
 
     void mechanicalPuzzleComplete() {
         sound("Click");
-        hide(*mechPuzzle, child("safeDoor2"));
-        placeItem(tableBtn, "Room13Tool2", {580, 311}, {&child("tool2")});
+        hide(*mechPuzzle, child("safeDoor2"), scene().child("tableSafe"));
+        show(scene().child("tableCrank"));
+        placeItem(tableBtn, "Room13Tool2", {580, 311}, {&child("tool2"), &scene().child("tableCrank")});
     }
 
     // Null until they are first shown.

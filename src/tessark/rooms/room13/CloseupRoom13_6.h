@@ -1,6 +1,5 @@
 #pragma once
 
-#include "tessark/Animation.h"
 #include "tessark/rooms/Room13.h"
 #include "tessark/rooms/room13/BalconyCloseup.h"
 #include "tessark/rooms/room13/SparklingCloseup.h"
@@ -24,9 +23,8 @@ private:
 
     void openDoor() {
         sound("DoorSciFi", 0.6);
-        doorClosed.setMouseEnabled(false);
-        Animation::fadeOut(doorClosed);
-        hide(key, scene().doorRight);
+        hide(doorClosed, key, scene().doorRight);
+        show(child("doorOpen"), scene().child("doorRightOpen"));
         nextPress(doorBtn, [this] { openInner(balconyCloseup); });
     }
 
