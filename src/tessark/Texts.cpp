@@ -436,6 +436,54 @@ const std::string_view Texts::texts = R"(<language current="EN">
     <BRPT>Está gostando da aventura? Então avalie o jogo!</BRPT>
     <DE>Gefällt dir das Abenteuer bisher? Dann bewerte das Spiel!</DE>
   </lang>
+  <lang id="SystemsPuzzleLights">
+    <EN>Lights</EN>
+    <FR>Éclairage</FR>
+    <IT>Luci</IT>
+    <ES>Luces</ES>
+    <BRPT>Luzes</BRPT>
+    <DE>Licht</DE>
+  </lang>
+  <lang id="SystemsPuzzleRadar">
+    <EN>Radar</EN>
+    <FR>Radar</FR>
+    <IT>Radar</IT>
+    <ES>Radar</ES>
+    <BRPT>Radar</BRPT>
+    <DE>Radar</DE>
+  </lang>
+  <lang id="SystemsPuzzleOxygen">
+    <EN>Oxygen</EN>
+    <FR>Oxygène</FR>
+    <IT>Ossigeno</IT>
+    <ES>Oxígeno</ES>
+    <BRPT>Oxigênio</BRPT>
+    <DE>Sauerstoff</DE>
+  </lang>
+  <lang id="SystemsPuzzleGenerators">
+    <EN>Generators</EN>
+    <FR>Générateurs</FR>
+    <IT>Generatori</IT>
+    <ES>Generadores</ES>
+    <BRPT>Geradores</BRPT>
+    <DE>Generatoren</DE>
+  </lang>
+  <lang id="SystemsPuzzleNavigation">
+    <EN>Navigation</EN>
+    <FR>Navigation</FR>
+    <IT>Navigazione</IT>
+    <ES>Navegación</ES>
+    <BRPT>Navegação</BRPT>
+    <DE>Navigation</DE>
+  </lang>
+  <lang id="SystemsPuzzleHydraulics">
+    <EN>Hydraulics</EN>
+    <FR>Hydraulique</FR>
+    <IT>Idraulica</IT>
+    <ES>Hidráulica</ES>
+    <BRPT>Hidráulica</BRPT>
+    <DE>Hydraulik</DE>
+  </lang>
   <lang id="DrivePuzzleOn">
     <EN>On</EN>
     <FR>Marche</FR>

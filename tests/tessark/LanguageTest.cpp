@@ -38,7 +38,7 @@ TEST_F(LanguageTest, HasEveryTextInEveryLanguage) {
         rest.remove_prefix(rest.find(OPENING) + OPENING.size());
         ids.emplace(rest.substr(0, rest.find('"')));
     }
-    EXPECT_EQ(ids.size(), 58u);
+    EXPECT_EQ(ids.size(), 64u);
 
     for (const std::string_view code : Language::supportedLanguages) {
         speak(std::string(code));
