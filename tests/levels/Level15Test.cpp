@@ -221,6 +221,8 @@ TEST(Level15, AnImpatientPlayerCallsTheAirshipOnceAndFliesHome) {
     EXPECT_EQ(play.get("lever").y(), 123) << "the shaft is not coupled yet";
     play.back();
     solveShaft(play);
+    EXPECT_FALSE(play.shown("shaft_start"));
+    EXPECT_EQ(play.get("shaft_solved").y(), 465) << "the scene shows the blocks in the slider, where it was left";
 
     play.open(3);
     play.sounds();
