@@ -149,6 +149,8 @@ TEST(Level15, AMissPutsOutEveryFuse) {
     EXPECT_FALSE(play.shown("fuse1.lightOn"));
     playRound(play, "1837");
     EXPECT_TRUE(play.shown("fuse1.lightOn"));
+    play.backToScene();
+    EXPECT_TRUE(play.shown("fuses_fitted")) << "the turret shows the bulbs that were fitted";
 }
 
 TEST(Level15, ShaftBlocksCrossOnlyPastHalfWayAndIntoAFreePlace) {
