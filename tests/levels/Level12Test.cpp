@@ -162,6 +162,26 @@ TEST(Level12, LeverSpringsBackWithoutPower) {
     EXPECT_EQ(play.get("lift_gate").x(), 440) << "the scene shows the gate open too";
 }
 
+// The furnace and the stove stand either side of the lift, and the lift's view has the stove at its edge: each shows
+// the others as they have been left.
+TEST(Level12, NeighbouringViewsShowTheGateAndTheStoveAsTheyAre) {
+    Player play(12);
+    openLift(play);
+    play.back();
+    play.open(1);
+    EXPECT_NEAR(play.get("CloseupRoom12_1.lift_gate").x(), (440 - 58) / 0.48, 0.01);
+    play.back();
+    play.open(3);
+    EXPECT_NEAR(play.get("CloseupRoom12_3.lift_gate").x(), (440 - 630) / 0.46, 0.01);
+    play.tap("bucket_btn");
+    play.tap("stolve_btn");
+    play.back();
+    play.open(2);
+    EXPECT_FALSE(play.shown("CloseupRoom12_2.water_bucket"));
+    EXPECT_TRUE(play.shown("CloseupRoom12_2.boiler_open"));
+    EXPECT_FALSE(play.shown("CloseupRoom12_2.boiler_closed"));
+}
+
 TEST(Level12, OnePoleJamsTheWheelUntilTheReset) {
     Player play(12);
     play.open(1);

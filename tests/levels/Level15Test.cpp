@@ -149,6 +149,8 @@ TEST(Level15, AMissPutsOutEveryFuse) {
     EXPECT_FALSE(play.shown("fuse1.lightOn"));
     playRound(play, "1837");
     EXPECT_TRUE(play.shown("fuse1.lightOn"));
+    play.backToScene();
+    EXPECT_TRUE(play.shown("fuses_fitted")) << "the turret shows the bulbs that were fitted";
 }
 
 TEST(Level15, ShaftBlocksCrossOnlyPastHalfWayAndIntoAFreePlace) {
@@ -221,6 +223,8 @@ TEST(Level15, AnImpatientPlayerCallsTheAirshipOnceAndFliesHome) {
     EXPECT_EQ(play.get("lever").y(), 123) << "the shaft is not coupled yet";
     play.back();
     solveShaft(play);
+    EXPECT_FALSE(play.shown("shaft_start"));
+    EXPECT_EQ(play.get("shaft_solved").y(), 465) << "the scene shows the blocks in the slider, where it was left";
 
     play.open(3);
     play.sounds();

@@ -29,6 +29,7 @@ void Room12::putBelt() {
 void Room12::startSteam() {
     hasSteam = true;
     arrow.setRotation(-30);
+    show(spin_small);
     onTick(&Room12::updateRotation);
 }
 
@@ -56,6 +57,7 @@ void Room12::startMainEffects() {
 void Room12::updateRotation() {
     cogAngles.advance(hasBelt);
     cogs.turnTo(cogAngles);
+    spin_big.setVisible(hasBelt);  // the big cogs turn only through the belt
 }
 
 }  // namespace tessark

@@ -47,6 +47,8 @@ private:
     Clip& floor_door_closed = child("floor_door_closed");
     Clip& door_open = child("door_open");
     Clip& waves = child("waves");
+    Clip& spin_small = child("spin_small");
+    Clip& spin_big = child("spin_big");
     room12::CogTrain cogs{*this};
 };
 

@@ -30,6 +30,8 @@ public:
     Clip& winch_lever = child("winch.winch_lever");
     Clip& winch_key_off = child("winch.winch_key_off");
     Clip& winch_key_on = child("winch.winch_key_on");
+    Clip& shaft_start = child("shaft_start");
+    Clip& shaft_solved = child("shaft_solved");
 
 private:
     bool closeInnerView() override;

@@ -19,6 +19,7 @@ CloseupRoom12_1::CloseupRoom12_1() : Closeup("CloseupRoom12_1") {
 void CloseupRoom12_1::open() {
     waves.play();
     show(waves);
+    lift_gate.setX((scene().lift_gate.x() - 58) / 0.48);  // the scene draws the furnace at 0.48 from (58, 262)
 }
 
 void CloseupRoom12_1::close() {

@@ -31,6 +31,7 @@ private:
     void hideFlow() { tween(flow, 1).alpha(0); }
 
     Clip& furnace_btn = child("furnace_btn");
+    Clip& lift_gate = child("lift_gate");
     Clip& door_closed = child("door_closed");
     Clip& unlock_puzzle = child("unlock_puzzle");
     Clip& castStart = child("castStart");

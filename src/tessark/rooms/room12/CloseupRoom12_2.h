@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "tessark/Animation.h"
 #include "tessark/controls/Slide.h"
 #include "tessark/rooms/Room12.h"
@@ -12,6 +14,19 @@ public:
     CloseupRoom12_2() : Closeup("CloseupRoom12_2") {
         gate.sounds("Click").onMove(&CloseupRoom12_2::checkCurtainPosition).arm();
         placeItem(handle_btn, "Room12Handle", {637, 514}, {&child("handle"), &handle_btn, &scene().lift_handle});
+    }
+
+    /// The stove beside the lift shows what the stove's own closeup has done to it.
+    void open() override {
+        for (auto [here, there] : {std::pair{&wood, &scene().wood},
+                                   {&fire, &scene().fire},
+                                   {&boiler_closed, &scene().boiler_closed},
+                                   {&boiler_open, &scene().boiler_open},
+                                   {&vent_glow, &scene().vent_glow},
+                                   {&water_bucket, &scene().water_bucket}}) {
+            here->setVisible(there->visible());
+        }
+        arrow.setRotation(scene().hasSteam ? -30 : 35);
     }
 
 private:
@@ -48,6 +63,13 @@ private:
     Clip& handle_btn = child("handle_btn");
     Clip& switchBtn = child("switchBtn");
     Clip& lever_off = child("lever_off");
+    Clip& wood = child("wood");
+    Clip& fire = child("fire");
+    Clip& boiler_closed = child("boiler_closed");
+    Clip& boiler_open = child("boiler_open");
+    Clip& vent_glow = child("vent_glow");
+    Clip& water_bucket = child("water_bucket");
+    Clip& arrow = child("arrow");
     Slide gate{*this, door, {115, 58, 295, 0}};
 };
 

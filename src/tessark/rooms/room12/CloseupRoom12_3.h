@@ -14,6 +14,10 @@ public:
         onPress(stolve_btn, &CloseupRoom12_3::openStolveDoor);
     }
 
+    void open() override {
+        lift_gate.setX((scene().lift_gate.x() - 630) / 0.46);  // the scene draws the stove at 0.46 from (630, 285)
+    }
+
 private:
     void openStolveDoor() {
         swingDoor(true);
@@ -60,6 +64,7 @@ private:
     Clip& vent_glow = child("vent_glow");
     Clip& arrow = child("arrow");
     Clip& coin = child("coin");
+    Clip& lift_gate = child("lift_gate");
 };
 
 }  // namespace tessark::room12

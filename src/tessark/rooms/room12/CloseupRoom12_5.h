@@ -16,7 +16,10 @@ public:
 
 private:
     void update() {
-        if (parent()) cogs.turnTo(scene().cogAngles);
+        if (!parent()) return;
+        cogs.turnTo(scene().cogAngles);
+        spin_small.setVisible(scene().hasSteam);
+        spin_big.setVisible(scene().hasSteam && scene().hasBelt);
     }
 
     void putBelt() {
@@ -29,6 +32,8 @@ private:
 
     Clip& belt = child("belt");
     Clip& beltBtn = child("beltBtn");
+    Clip& spin_small = child("spin_small");
+    Clip& spin_big = child("spin_big");
     CogTrain cogs{*this};
 };
 

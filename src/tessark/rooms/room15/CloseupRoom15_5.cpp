@@ -81,6 +81,10 @@ void CloseupRoom15_5::checkForComplete() {
         if (items[CELLS - 1 - cell].place != Place{true, cell}) return;
     }
     scene().closeup<CloseupRoom15_3>().schaftPuzzleComplete = true;
+    constexpr double SCENE_ROW = 25;  ///< the scene draws the shaft at a fifth of its size
+    scene().shaft_solved.setY(scene().shaft_solved.y() + SCENE_ROW * sliderPosition);
+    hide(scene().shaft_start);
+    show(scene().shaft_solved);
     for (Grab& grab : grabs) grab.finish();
     after(0.5, &CloseupRoom15_5::removeSelf);
 }

@@ -53,8 +53,8 @@ void CraneCloseup::lyftTelescpe() {
 
 void CraneCloseup::onPlatformLyftComplete() {
     main.showPlatformLifted();
-    placeItem(child("metal_btn"), "Room15Iron", {327, 561}, {&sharp_metal});
-    onPress(child("telescope_btn"), &CraneCloseup::onTelescopeTap);
+    placeItem(child("crane.metal_btn"), "Room15Iron", {395, 589}, {&sharp_metal});
+    onPress(child("crane.telescope_btn"), &CraneCloseup::onTelescopeTap);
 }
 
 }  // namespace tessark::room15

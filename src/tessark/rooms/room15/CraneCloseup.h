@@ -22,13 +22,13 @@ private:
     void onTelescopeTap() { openInner(telescopePzl); }
 
     CloseupRoom15_1& main;
-    Clip& weights = child("weights");
-    Clip& weights_btn = child("weights_btn");
-    Clip& telescope = child("telescope");
-    Clip& rope1 = child("rope1");
-    Clip& rope2 = child("rope2");
-    Clip& rope3 = child("rope3");
-    Clip& sharp_metal = child("sharp_metal");
+    Clip& weights = child("crane.weights");
+    Clip& weights_btn = child("crane.weights_btn");
+    Clip& telescope = child("crane.telescope");
+    Clip& rope1 = child("crane.rope1");
+    Clip& rope2 = child("crane.rope2");
+    Clip& rope3 = child("crane.rope3");
+    Clip& sharp_metal = child("crane.sharp_metal");
     int counter = 0;
 };
 

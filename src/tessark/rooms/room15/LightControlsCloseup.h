@@ -11,7 +11,7 @@ class LightControlsCloseup : public View {
 public:
     explicit LightControlsCloseup(CloseupRoom15_1& host);
 
-    void showFuses() { show(child("light_off3"), child("light_off4")); }
+    void showFuses();
     void setLight(int index, bool on) { child("light_on" + std::to_string(index)).setVisible(on); }
     void lightsPuzzleComplete();
 
