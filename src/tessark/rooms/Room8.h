@@ -27,6 +27,7 @@ public:
     Clip& ladder1 = child("ladder1");
     Clip& ladder2 = child("ladder2");
     Clip& cabinet_closed_vis = child("cabinet_closed_vis");
+    Clip& cabinet_open_vis = child("cabinet_open_vis");
     Clip& petrol_tube = child("petrol_tube");
     Clip& rope = child("rope");
     Clip& funnel = child("funnel");

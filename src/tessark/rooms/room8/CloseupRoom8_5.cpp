@@ -1,6 +1,5 @@
 #include "tessark/rooms/room8/CloseupRoom8_5.h"
 
-#include "tessark/Animation.h"
 #include "tessark/rooms/Room8.h"
 #include "tessark/rooms/room8/ToolBoxLock.h"
 
@@ -36,10 +35,23 @@ void CloseupRoom8_5::puzzleComplete() {
     Room8& room = *Room8::_instance;
     hidePuzzles();
     sound("MetalHatch2");
-    Animation::fadeOut(door_closed);
-    hide(puzzle_frame, room.cabinet_closed_vis);
-    show(petrol_tube, rope, room.petrol_tube, room.rope);
+    swingDoorOpen();
+    hide(room.cabinet_closed_vis);
+    show(petrol_tube, rope, room.petrol_tube, room.rope, room.cabinet_open_vis);
     nextPress(locker_btn, &CloseupRoom8_5::takeTube);
+}
+
+/// The door turns on its hinges, with the lock on it, until it stands open on the left.
+void CloseupRoom8_5::swingDoorOpen() {
+    constexpr double SECONDS = 0.3;
+    constexpr double HINGE_X = 584;
+    tween(door_closed, SECONDS).scaleX(0).ease(Ease::quadIn).then([this] {
+        hide(door_closed);
+        show(door_open);
+        door_open.setScale(0, 1);
+        tween(door_open, SECONDS).scaleX(1).ease(Ease::quadOut);
+    });
+    tween(puzzle_frame, SECONDS).x(HINGE_X).scaleX(0).ease(Ease::quadIn).then([this] { hide(puzzle_frame); });
 }
 
 void CloseupRoom8_5::takeTube() {
