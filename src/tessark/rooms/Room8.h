@@ -16,6 +16,9 @@ public:
     /// Changes the scene from moonlight to lamplight.
     void turnLampOn();
 
+    /// A part of the locker as the boxes' view shows it, beyond the lamp post.
+    Clip& lockerBeside(const std::string& part);
+
     // What the closeups change in the scene.
     Clip& box1 = child("box1");
     Clip& box2 = child("box2");

@@ -2,6 +2,7 @@
 
 #include "tessark/rooms/Room8.h"
 #include "tessark/rooms/room8/CloseupRoom8_4.h"
+#include "tessark/rooms/room8/CloseupRoom8_5.h"
 
 namespace tessark::room8 {
 
@@ -41,13 +42,14 @@ void CloseupRoom8_2::moveBox3() {
     placeCoin(box_btn2, {488, 289}, {&child("coin2")});
 }
 
-/// Slides a box to where it will stay, and puts it there in the scene and in the chimney's view too.
+/// Slides a box to where it will stay, and puts it there in the scene and in the views beside it too.
 void CloseupRoom8_2::pushAside(const std::string& name, stage::Point away, Clip& inScene) {
     sound("CardboardMove", 0.7);
     Clip& box = child(name);
     tween(box, 0.45).position(box.position() + away).ease(Ease::quadInOut);
     inScene.moveBy(away * SCENE_SCALE);
     Room8::_instance->closeup<CloseupRoom8_4>().child(name).moveBy(away);
+    Room8::_instance->closeup<CloseupRoom8_5>().child(name).moveBy(away);
 }
 
 }  // namespace tessark::room8

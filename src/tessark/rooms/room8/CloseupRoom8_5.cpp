@@ -36,8 +36,9 @@ void CloseupRoom8_5::puzzleComplete() {
     hidePuzzles();
     sound("MetalHatch2");
     swingDoorOpen();
-    hide(room.cabinet_closed_vis);
+    hide(room.cabinet_closed_vis, room.lockerBeside("locker_shut"));
     show(petrol_tube, rope, room.petrol_tube, room.rope, room.cabinet_open_vis);
+    show(room.lockerBeside("locker_open"), room.lockerBeside("locker_tube"), room.lockerBeside("locker_rope"));
     nextPress(locker_btn, &CloseupRoom8_5::takeTube);
 }
 
@@ -57,8 +58,8 @@ void CloseupRoom8_5::swingDoorOpen() {
 void CloseupRoom8_5::takeTube() {
     Room8& room = *Room8::_instance;
     if (!giveItem("Room8Tube", {719, 380})) return;
-    hide(petrol_tube, room.petrol_tube);
-    placeItem(locker_btn, "Room8Rope", {708, 483}, {&rope, &room.rope});
+    hide(petrol_tube, room.petrol_tube, room.lockerBeside("locker_tube"));
+    placeItem(locker_btn, "Room8Rope", {708, 483}, {&rope, &room.rope, &room.lockerBeside("locker_rope")});
 }
 
 }  // namespace tessark::room8
