@@ -16,8 +16,8 @@ public:
     /// Changes the scene from moonlight to lamplight.
     void turnLampOn();
 
-    /// A part of the locker as the boxes' view shows it, beyond the lamp post.
-    Clip& lockerBeside(const std::string& part);
+    /// A part of the locker in the views beside it: beyond the lamp post in the boxes' view, and by the lit lamp.
+    Nodes lockerBeside(const std::string& part);
 
     // What the closeups change in the scene.
     Clip& box1 = child("box1");

@@ -1,6 +1,7 @@
 #include "tessark/rooms/room8/CloseupRoom8_2.h"
 
 #include "tessark/rooms/Room8.h"
+#include "tessark/rooms/room8/CloseupRoom8_1.h"
 #include "tessark/rooms/room8/CloseupRoom8_4.h"
 #include "tessark/rooms/room8/CloseupRoom8_5.h"
 
@@ -14,8 +15,10 @@ constexpr stage::Point BOX1_AWAY{240, 238};
 constexpr stage::Point BOX2_AWAY{0, 150};
 constexpr stage::Point BOX3_AWAY{-220, 330};
 
-/// The scene draws the boxes at this scale; the chimney's view at this one.
+/// The scene draws the boxes at this scale, and the lamp's view at this one; the chimney's and the locker's views at
+/// this view's own.
 constexpr double SCENE_SCALE = 0.42;
+constexpr double LAMP_SCALE = 0.677;
 
 }  // namespace
 
@@ -50,6 +53,9 @@ void CloseupRoom8_2::pushAside(const std::string& name, stage::Point away, Clip&
     inScene.moveBy(away * SCENE_SCALE);
     Room8::_instance->closeup<CloseupRoom8_4>().child(name).moveBy(away);
     Room8::_instance->closeup<CloseupRoom8_5>().child(name).moveBy(away);
+    CloseupRoom8_1& lamp = Room8::_instance->closeup<CloseupRoom8_1>();
+    lamp.child(name).moveBy(away * LAMP_SCALE);
+    lamp.child("light_on." + name).moveBy(away * LAMP_SCALE);
 }
 
 }  // namespace tessark::room8

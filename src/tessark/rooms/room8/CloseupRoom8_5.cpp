@@ -36,9 +36,12 @@ void CloseupRoom8_5::puzzleComplete() {
     hidePuzzles();
     sound("MetalHatch2");
     swingDoorOpen();
-    hide(room.cabinet_closed_vis, room.lockerBeside("locker_shut"));
+    hide(room.cabinet_closed_vis);
     show(petrol_tube, rope, room.petrol_tube, room.rope, room.cabinet_open_vis);
-    show(room.lockerBeside("locker_open"), room.lockerBeside("locker_tube"), room.lockerBeside("locker_rope"));
+    for (Node* part : room.lockerBeside("locker_shut")) part->hide();
+    for (const char* name : {"locker_open", "locker_tube", "locker_rope"}) {
+        for (Node* part : room.lockerBeside(name)) part->show();
+    }
     nextPress(locker_btn, &CloseupRoom8_5::takeTube);
 }
 
@@ -58,8 +61,11 @@ void CloseupRoom8_5::swingDoorOpen() {
 void CloseupRoom8_5::takeTube() {
     Room8& room = *Room8::_instance;
     if (!giveItem("Room8Tube", {719, 380})) return;
-    hide(petrol_tube, room.petrol_tube, room.lockerBeside("locker_tube"));
-    placeItem(locker_btn, "Room8Rope", {708, 483}, {&rope, &room.rope, &room.lockerBeside("locker_rope")});
+    hide(petrol_tube, room.petrol_tube);
+    for (Node* part : room.lockerBeside("locker_tube")) part->hide();
+    Nodes ropes = room.lockerBeside("locker_rope");
+    ropes.insert(ropes.end(), {&rope, &room.rope});
+    placeItem(locker_btn, "Room8Rope", {708, 483}, ropes);
 }
 
 }  // namespace tessark::room8
