@@ -17,10 +17,12 @@ public:
     SyncPuzzle& syncPzl = addInner<SyncPuzzle>(*this);
 
 private:
+    void swingCoverOpen();
     void unrollMap();
 
     Clip& sync_btn = child("sync_btn");
     Clip& cover_closed = child("cover_closed");
+    Clip& cover_open = child("cover_open");
     bool compartmentOpen = false;
 };
 
