@@ -4,9 +4,9 @@
 
 namespace tessark::room8 {
 
-ContainerCloseup::ContainerCloseup() : View("Room8ContainerCloseup") {
+ContainerCloseup::ContainerCloseup(Node& keySeenFromOutside) : View("Room8ContainerCloseup") {
     placeCoin(child("coin3_btn"), {822, 577}, {&child("coin3")});
-    placeItem(child("so_btn"), "Room8SO", {412, 517}, {&child("special_object")});
+    placeItem(child("so_btn"), "Room8SO", {412, 517}, {&child("special_object"), &keySeenFromOutside});
     onPress(sync_btn, [this] { openInner(syncPzl); });
 }
 

@@ -7,7 +7,8 @@ namespace tessark::room8 {
 /// Inside the container: a coin, the star key, and the map behind the sync panel.
 class ContainerCloseup : public View {
 public:
-    ContainerCloseup();
+    /// The key is also seen from outside, through the doorway.
+    explicit ContainerCloseup(Node& keySeenFromOutside);
 
     // The cover is a small copy of the sync panel, and shows it as it was solved.
     void wheelsInStep();
