@@ -23,7 +23,14 @@ Room8::Room8() : Level(8, 5, 5) {
 
 void Room8::turnLampOn() {
     show(child("left_light_on1"), child("left_light_on2"), container_not_tied, cabinet_closed_vis, flies2);
-    hide(child("left_light_off"), child("container_dark"), ladder2);
+    hide(child("left_light_off"), child("container_dark"));
+    CloseupRoom8_2& boxes = closeup<CloseupRoom8_2>();
+    show(boxes.child("locker_shut"));
+    hide(boxes.child("locker_dark"));
+}
+
+Room8::Nodes Room8::lockerBeside(const std::string& part) {
+    return {&closeup<CloseupRoom8_2>().child(part), &closeup<CloseupRoom8_1>().child("light_on." + part)};
 }
 
 bool Room8::closeInnerView() {

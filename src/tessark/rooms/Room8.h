@@ -16,6 +16,9 @@ public:
     /// Changes the scene from moonlight to lamplight.
     void turnLampOn();
 
+    /// A part of the locker in the views beside it: beyond the lamp post in the boxes' view, and by the lit lamp.
+    Nodes lockerBeside(const std::string& part);
+
     // What the closeups change in the scene.
     Clip& box1 = child("box1");
     Clip& box2 = child("box2");
@@ -27,6 +30,7 @@ public:
     Clip& ladder1 = child("ladder1");
     Clip& ladder2 = child("ladder2");
     Clip& cabinet_closed_vis = child("cabinet_closed_vis");
+    Clip& cabinet_open_vis = child("cabinet_open_vis");
     Clip& petrol_tube = child("petrol_tube");
     Clip& rope = child("rope");
     Clip& funnel = child("funnel");

@@ -13,7 +13,7 @@ private:
     void moveBox1();
     void moveBox2();
     void moveBox3();
-    void clearAway(Clip& box, Clip& inScene);
+    void pushAside(const std::string& name, stage::Point away, Clip& inScene);
 
     Clip& box_btn1 = child("box_btn1");
     Clip& box_btn2 = child("box_btn2");

@@ -13,7 +13,7 @@ public:
 
     CloseupRoom8_3();
 
-    ContainerCloseup& containerCloseup = addInner<ContainerCloseup>();
+    ContainerCloseup& containerCloseup = addInner<ContainerCloseup>(child("key_seen"));
 
 private:
     void loadMachine();

@@ -21,10 +21,12 @@ public:
 private:
     void showLock();
     void drawLockAsLeft();
+    void swingDoorOpen();
     void takeTube();
 
     Clip& locker_btn = child("locker_btn");
     Clip& door_closed = child("door_closed");
+    Clip& door_open = child("door_open");
     Clip& puzzle_frame = child("puzzle_frame");
     Clip& petrol_tube = child("petrol_tube");
     Clip& rope = child("rope");

@@ -1,13 +1,12 @@
 #include "tessark/rooms/room8/ContainerCloseup.h"
 
-#include "tessark/Animation.h"
 #include "tessark/rooms/Room8.h"
 
 namespace tessark::room8 {
 
-ContainerCloseup::ContainerCloseup() : View("Room8ContainerCloseup") {
+ContainerCloseup::ContainerCloseup(Node& keySeenFromOutside) : View("Room8ContainerCloseup") {
     placeCoin(child("coin3_btn"), {822, 577}, {&child("coin3")});
-    placeItem(child("so_btn"), "Room8SO", {412, 517}, {&child("special_object")});
+    placeItem(child("so_btn"), "Room8SO", {412, 517}, {&child("special_object"), &keySeenFromOutside});
     onPress(sync_btn, [this] { openInner(syncPzl); });
 }
 
@@ -26,8 +25,20 @@ void ContainerCloseup::syncPuzzleComplete() {
     if (std::exchange(compartmentOpen, true)) return;  // a double press turns the key twice
     sound("MetalHatch");
     hide(syncPzl);
-    Animation::fadeOut(cover_closed);
+    swingCoverOpen();
     nextPress(sync_btn, &ContainerCloseup::unrollMap);
+}
+
+/// The panel turns on its left edge until it stands open beside the compartment.
+void ContainerCloseup::swingCoverOpen() {
+    constexpr double SECONDS = 0.3;
+    constexpr double HINGE_X = 510;
+    tween(cover_closed, SECONDS).x(HINGE_X).scaleX(0).ease(Ease::quadIn).then([this] {
+        hide(cover_closed);
+        show(cover_open);
+        cover_open.setScale(0, 1);
+        tween(cover_open, SECONDS).scaleX(1).ease(Ease::quadOut);
+    });
 }
 
 void ContainerCloseup::unrollMap() {

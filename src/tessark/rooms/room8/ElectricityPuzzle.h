@@ -16,7 +16,7 @@ public:
     explicit ElectricityPuzzle(CloseupRoom8_1& host);
 
 private:
-    static constexpr double blockWidth = 184;
+    static constexpr double blockWidth = 64;
     static constexpr int BLOCKS = 5;
     static constexpr std::array correctCombo{2, 3, 2, 4};
     static constexpr int STRIPS = correctCombo.size();
