@@ -19,6 +19,7 @@ public:
     // What the closeups change in the scene.
     Clip& key = child("key");
     Clip& locker_open = child("locker_open");
+    Clip& drawer_coin = child("locker_open.coin2");
     Clip& secret_comp_open = child("secret_comp_open");
     Clip& door_closed = child("door_closed");
     const std::vector<Clip*> cranks = numbered("handle", 3);  ///< on the bed that holds it

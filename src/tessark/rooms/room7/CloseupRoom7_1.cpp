@@ -16,7 +16,7 @@ void CloseupRoom7_1::openCoinDrawer() {
     drawer1_closed.setMouseEnabled(false);
     Animation::fadeOut(drawer1_closed);
     Room7::_instance->locker_open.show();
-    placeCoin(coin2_btn, {664, 365}, {&child("coin2")});
+    placeCoin(coin2_btn, {664, 365}, {&child("coin2"), &Room7::_instance->drawer_coin});
 }
 
 }  // namespace tessark::room7

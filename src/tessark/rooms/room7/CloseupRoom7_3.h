@@ -27,7 +27,7 @@ public:
 
     LibraryCloseup& libraryCloseup = addInner<LibraryCloseup>(*this);
     DeskCloseup& deskCloseup = addInner<DeskCloseup>(*this);
-    ReadingCorner& readingCorner = addInner<ReadingCorner>();
+    ReadingCorner& readingCorner = addInner<ReadingCorner>(child("coin1"));
 };
 
 }  // namespace tessark::room7
