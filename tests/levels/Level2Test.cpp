@@ -80,6 +80,8 @@ const Walkthrough walkthrough(2, [](Player& play) {
     pullCorner(play, 760);
     play.look("peeled");
     play.release();
+    play.wait(0.6);
+    play.look("let-go");
     play.back();
 
     mendClock(play);

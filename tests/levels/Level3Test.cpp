@@ -111,6 +111,8 @@ const Walkthrough walkthrough(3, [](Player& play) {
 
     play.open(4);
     play.tap("post1_btn");
+    play.wait(0.3);
+    play.look("first-box");
     play.tap("post2_btn");
     play.wait(0.3);
     play.look("post-boxes");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "tessark/Animation.h"
 #include "tessark/rooms/Room3.h"
 
@@ -10,7 +12,15 @@ class CloseupRoom3_1 : public Closeup {
 public:
     CloseupRoom3_1() : Closeup("CloseupRoom3_1") { onPress(door_btn, &CloseupRoom3_1::placeKey); }
 
+    /// The phone's case and the fuse box beside the door show as the room shows them.
+    void open() override {
+        for (const char* name : MIRRORED) child(name).setVisible(scene().child(name).visible());
+    }
+
 private:
+    static constexpr std::array MIRRORED{"phone_open",    "phone_fuse",  "phone_closed",    "fusebox_open",
+                                         "fusebox_fuses", "phone_fuse2", "fusebox_fuses_on"};
+
     void placeKey() {
         if (!useItem("room3Key")) return;
         sound("ImpactMetalCling");

@@ -46,6 +46,7 @@ void CloseupRoom3_4::openPost3() {
 void CloseupRoom3_4::postUnlockPuzzleComplete() {
     hide(lockPzl);
     Animation::fadeOut(secret_comp_closed, "MetalHatch");
+    show(lock_solved);
     show(scene().safe_unlocked);
     placeItem(post3.btn, "room3Key", {959, 460}, {&key, &scene().key});
 }

@@ -33,6 +33,7 @@ private:
     const PostBox post1, post2, post3;
     Clip& coin1 = child("coin1");
     Clip& secret_comp_closed = child("secret_comp_closed");
+    Clip& lock_solved = child("lock_solved");
     Clip& key = child("key");
     Clip& plazma_off = child("plazma_off");
     Clip& plasma_light = child("plasma_light");
