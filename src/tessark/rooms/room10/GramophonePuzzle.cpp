@@ -39,8 +39,9 @@ GramophonePuzzle::GramophonePuzzle(CloseupRoom10_4& host)
 }
 
 void GramophonePuzzle::showLevers() {
-    for (Clip* copy : leftCopies) copy->setRotation(0.6 * (left_lever.rotation() - CATCH_OFF));
-    for (Clip* copy : rightCopies) copy->setRotation(1.5 * (right_lever.rotation() - NEUTRAL));
+    // The copies on the lid seen from afar stand as these do; the red one's short throw is drawn larger to be seen.
+    for (Clip* copy : leftCopies) copy->setRotation(left_lever.rotation() - CATCH_OFF);
+    for (Clip* copy : rightCopies) copy->setRotation(2 * (right_lever.rotation() - NEUTRAL));
 }
 
 void GramophonePuzzle::removeRecord() {

@@ -97,6 +97,7 @@ void CloseupRoom9_5::chestPuzzleComplete() {
     sound("DoorOpen");
     hide(chestUnlockPzl, puzzle_cam_view, room.chest_closed);
     Animation::fadeIn(child("chest_open"));
+    Animation::fadeOut(child("chest_lid"));
     show(child("key"), room.child("chest_open"), room.key);
     placeItem(chest_btn, "Room9Key", {430, 351}, {&child("key"), &room.key});
 }

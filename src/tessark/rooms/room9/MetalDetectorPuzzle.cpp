@@ -20,7 +20,7 @@ MetalDetectorPuzzle::MetalDetectorPuzzle(DigSpot& host, Point goal, const std::v
                                          const std::string& spot)
     : View("MetalDetectorPuzzle"), main(host), point1(goal) {
     for (const int rock : rocks) show(sand.child("rock" + std::to_string(rock)));
-    show(child("metal_detector.mark" + spot));
+    show(sand.child("landmark" + spot), child("metal_detector.mark" + spot));
     pan.onMove([this](Point way) { targetPosition = REACH.clamp(targetPosition + way); }).arm();
     onTick(&MetalDetectorPuzzle::update);
 }

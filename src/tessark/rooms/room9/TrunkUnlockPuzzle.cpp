@@ -9,6 +9,8 @@ namespace {
 
 /// How far each obstacle moves down for a unit of the key slider's way.
 constexpr std::array RATES{-1.5, 0.65, -0.95, 1.8};
+/// How far a bar's gauge moves for a unit of its bar's way.
+constexpr double GAUGE_SCALE = 0.3;
 
 constexpr double BOLT_START = 880;
 constexpr double blockWidth = 155;
@@ -30,7 +32,10 @@ TrunkUnlockPuzzle::TrunkUnlockPuzzle(ShipCabinCloseup& host) : View("TrunkUnlock
 }
 
 void TrunkUnlockPuzzle::moveObstacles(Point way) {
-    for (std::size_t i = 0; i < RATES.size(); ++i) obstacles[i]->moveBy({0, RATES[i] * way.x});
+    for (std::size_t i = 0; i < RATES.size(); ++i) {
+        obstacles[i]->moveBy({0, RATES[i] * way.x});
+        gauges[i]->moveBy({0, RATES[i] * way.x * GAUGE_SCALE});
+    }
 }
 
 bool TrunkUnlockPuzzle::isOpen(int obstacle) const {

@@ -24,6 +24,7 @@ private:
     ShipCabinCloseup& main;
     Clip& drag_btn = child("drag_btn");
     const std::vector<Clip*> obstacles = numbered("s", 4);
+    const std::vector<Clip*> gauges = numbered("g", 4);  ///< each obstacle's gap, shown at a smaller scale
     Slide keySlider{*this, child("slider1"), {319, 103, 450, 0}};
     Slide bolt{*this, drag_btn, child("slider2"), {860, 361, 40, 0}};
     int sliderPosition = 0;  ///< how many obstacles the bolt has passed
