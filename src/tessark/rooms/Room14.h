@@ -16,6 +16,8 @@ public:
 
     // What the closeups change in the scene.
     Clip& box_cover = child("box_cover");
+    Clip& scale_tilted = child("scale_tilted");
+    Clip& scale_level = child("scale_level");
     Clip& box_cover_open = child("box_cover_open");
     Clip& wrench = child("wrench");
     Clip& tweezers = child("tweezers");

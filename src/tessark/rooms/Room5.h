@@ -43,6 +43,7 @@ public:
     Clip& puzzle_door_open = child("puzzle_door_open");
     Clip& brush = child("brush");
     Clip& coin_cover = child("coin_cover");
+    Clip& coin1 = child("coin1");
     Clip& coin3 = child("coin3");
     Clip& main_lever_off = child("main_lever_off");
     Clip& submarine_lever_on = child("submarine_lever_on");

@@ -22,7 +22,7 @@ void CactusCloseup::acidCollected() {
 void CactusCloseup::liftPlate() {
     sound("Whoosh");
     plate.hide();
-    placeCoin(coin2_btn, {859, 651}, {&coin2});
+    placeCoin(coin2_btn, {926, 672}, {&coin2});
 }
 
 }  // namespace tessark::room14

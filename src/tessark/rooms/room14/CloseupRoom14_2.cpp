@@ -7,7 +7,13 @@ namespace tessark::room14 {
 CloseupRoom14_2::CloseupRoom14_2() : Closeup("CloseupRoom14_2") {
     onPress(box_btn, [this] { openInner(mechPuzzle); });
     onPress(letters_btn, [this] { openInner(lettersPopup); });
-    placeCoin(coin1_btn, {456, 152}, {&coin1});
+    nextPress(coin1_btn, [this] {
+        giveCoin({456, 152});
+        Room14& room = *Room14::_instance;
+        offPress(coin1_btn);
+        hide(coin1, child("scale_tilted"), room.scale_tilted);
+        show(child("scale_level"), room.scale_level);
+    });
 }
 
 void CloseupRoom14_2::openBox() {

@@ -51,6 +51,7 @@ void MagnifierPuzzle::followAcross() {
     levelStick.setX(l1.x() - 312);
     glass.setX(l1.x() - 120);
     drawGlass();
+    mirrorGlass();
 }
 
 void MagnifierPuzzle::followDown() {
@@ -58,6 +59,15 @@ void MagnifierPuzzle::followDown() {
     uprightStick.setX(l2.y() + 110);  // its lever is turned by a right angle
     glass.setY(l2.y() + 85);
     drawGlass();
+    mirrorGlass();
+}
+
+void MagnifierPuzzle::mirrorGlass() {
+    // The desk and the room show the photo smaller: the glass keeps its place over it there too.
+    const Point onPhoto = magnifier.position() - Point{315, 97};
+    const Point onDesk = Point{346, 316} + Point{onPhoto.x * 0.295, onPhoto.y * 0.272};
+    main.stand_magnifier.moveTo(onDesk);
+    Room14::_instance->stand_magnifier.moveTo(Point{530, 193} + onDesk * 0.485);
 }
 
 void MagnifierPuzzle::drawGlass() {

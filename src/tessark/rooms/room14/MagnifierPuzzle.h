@@ -19,6 +19,7 @@ private:
     void followAcross();
     void followDown();
     void drawGlass();
+    void mirrorGlass();
 
     CloseupRoom14_4& main;
     Clip& magnifier_btn = child("magnifier_btn");
