@@ -170,7 +170,11 @@ const Walkthrough walkthrough(11, [](Player& play) {
     play.back();
     play.tap("smallWheel");
     play.wait(2);
+    EXPECT_FALSE(play.shown("navigation.leg1")) << "no leg is sailed before the first checkpoint";
     steer(play);
+    for (const char* leg : {"navigation.leg1", "navigation.leg2", "navigation.leg3", "navigation.leg4"}) {
+        EXPECT_TRUE(play.shown(leg)) << leg << " lights once it is sailed";
+    }
     play.wait(6.2);
     play.look("surfaced");
     leave(play);

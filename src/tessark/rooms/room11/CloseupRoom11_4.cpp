@@ -84,7 +84,7 @@ void CloseupRoom11_4::coordinatesPuzzleDone() {
 
 void CloseupRoom11_4::openHatch() {
     hide(submarineExit.child("door"));
-    show(exitBtn, submarineExit.child("door_open"));
+    show(exitBtn, submarineExit.child("door_open"), child("mirror_open"));
 }
 
 void CloseupRoom11_4::leave() {

@@ -1,6 +1,7 @@
 #include "tessark/rooms/room11/SubmarineGame.h"
 
 #include <array>
+#include <string>
 #include "tessark/FXSounds.h"
 #include "tessark/effects/starfield/StarField.h"
 #include "tessark/rooms/Room11.h"
@@ -77,6 +78,7 @@ void SubmarineGame::dive() {
 
 void SubmarineGame::nextCheckpoint() {
     sound("ButtonPlastic");
+    if (currentCheckpoint > 0) show(main->navigation.child("leg" + std::to_string(currentCheckpoint)));
     if (++currentCheckpoint > std::ssize(coordinateTexts)) return finish();
     course.startLeg(currentCheckpoint);
     coordinateTb->setText(coordinateTexts[currentCheckpoint - 1]);

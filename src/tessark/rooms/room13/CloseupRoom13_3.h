@@ -10,7 +10,7 @@ class CloseupRoom13_3 : public SparklingCloseup {
 public:
     CloseupRoom13_3() : SparklingCloseup("CloseupRoom13_3") {
         onPress(drawerBtn, &CloseupRoom13_3::openDrawer);
-        placeCoin(child("coin1Btn"), {908, 594}, {&child("coin1")});
+        placeCoin(child("coin1Btn"), {908, 594}, {&child("coin1"), &scene().child("coin1")});
     }
 
 private:

@@ -11,7 +11,7 @@ class CloseupRoom13_4 : public SparklingCloseup {
 public:
     CloseupRoom13_4() : SparklingCloseup("CloseupRoom13_4") {
         onPress(pictureBtn, &CloseupRoom13_4::removePicture);
-        placeCoin(child("coin3Btn"), {707, 206}, {&child("coin3")});
+        placeCoin(child("coin3Btn"), {707, 206}, {&child("coin3"), &scene().child("coin3")});
     }
 
     /// The fountain below the picture shows its carp as the fountain's closeup left it.
