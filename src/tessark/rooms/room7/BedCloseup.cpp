@@ -40,6 +40,7 @@ void BedCloseup::showBed(int bed) {
     }
     currentBed = bed;
     for (Clip* each : beds) each->setVisible(each == beds[bed - 1]);
+    for (Clip* each : walls) each->setVisible(each == walls[bed - 1]);
     coin3.setVisible(bed == 2 && !coin3Taken);
     special_object1.setVisible(bed == 3 && !specialObjectTaken);
     updateScisorssLift();

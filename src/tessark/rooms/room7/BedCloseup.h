@@ -52,6 +52,7 @@ private:
 
     CloseupRoom7_2& main;
     const std::vector<Clip*> beds = numbered("bed", BEDS);
+    const std::vector<Clip*> walls = numbered("wall", BEDS);  ///< what hangs behind each bed
     const std::vector<Clip*> arms = numbered("s", 8);
     const std::vector<Clip*> nuts = numbered("nut", 2);
     Clip& handle_bg = child("handle_bg");
