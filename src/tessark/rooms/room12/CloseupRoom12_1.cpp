@@ -73,6 +73,7 @@ void CloseupRoom12_1::openDoor() {
     doorOpen = true;
     hide(unlock_puzzle);
     Animation::fadeOut(door_closed);
+    Animation::fadeIn(child("door_open"));  // swung back on its hinges
     show(scene().cast_machine_open);
 }
 
