@@ -51,7 +51,7 @@ void CloseupRoom12_1::doorPuzzleComplete() {
 
 void CloseupRoom12_1::castPuzzleComplete() {
     sound("Click");
-    hide(*castPzl, castStart);
+    hide(*castPzl, castStart, scene().cast_machine_open.child("cast_start"));
     castPuzzleDone = true;
     open();
 }
