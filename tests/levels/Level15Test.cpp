@@ -51,7 +51,7 @@ void raiseTelescope(Player& play) {
 
 void readSignals(Player& play) {
     play.tap("telescope_btn");
-    for (Point way : {Point{-170, 140}, {-215, 210}, {290, 120}}) {
+    for (Point way : {Point{-45, 30}, {-340, 320}, {290, 120}}) {
         for (int half = 0; half < 2; ++half) play.drag("dragArea", way.x, way.y);
         play.wait(1);
         play.look("signal");

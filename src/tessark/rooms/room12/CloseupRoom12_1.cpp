@@ -51,7 +51,7 @@ void CloseupRoom12_1::doorPuzzleComplete() {
 
 void CloseupRoom12_1::castPuzzleComplete() {
     sound("Click");
-    hide(*castPzl, castStart);
+    hide(*castPzl, castStart, scene().cast_machine_open.child("cast_start"));
     castPuzzleDone = true;
     open();
 }
@@ -73,6 +73,7 @@ void CloseupRoom12_1::openDoor() {
     doorOpen = true;
     hide(unlock_puzzle);
     Animation::fadeOut(door_closed);
+    Animation::fadeIn(child("door_open"));  // swung back on its hinges
     show(scene().cast_machine_open);
 }
 

@@ -31,6 +31,8 @@ void JailCloseup2::cellPuzzleComplete(int cell) {
     hide(main.child("door" + number + "_closed"), main.child("lock" + number));
     Animation::fadeOut(door);
     door.setMouseEnabled(false);
+    Animation::fadeIn(child("door" + number + "_open"));  // the barred door swings out on its hinges
+    show(main.child("door" + number + "_open"));
 
     if (cell == 1) {
         placeItem(matches, "Room12Matches", {345, 550}, {&matches, &main.child("matches")});

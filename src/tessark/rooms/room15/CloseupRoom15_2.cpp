@@ -14,6 +14,8 @@ void CloseupRoom15_2::spinUnlockComplete() {
     sound("MetalHatch2");
     hide(spinUnlock, child("lid"), scene().box_cover, scene().box_closed);
     Animation::fadeOut(child("cover_closed"));
+    Animation::fadeIn(child("cover_open"));  // the door swings back on its hinges
+    show(scene().child("box_open"));
     nextPress(unlock_btn, &CloseupRoom15_2::collectBulbs);
 }
 

@@ -1,5 +1,6 @@
 #include "tessark/rooms/room15/CraneCloseup.h"
 
+#include "tessark/rooms/Room15.h"
 #include "tessark/rooms/room15/CloseupRoom15_1.h"
 
 namespace tessark::room15 {
@@ -34,26 +35,27 @@ void CraneCloseup::startSwing() {
 }
 
 void CraneCloseup::bringUp() {
-    tween(telescope, 2.5).y(837);
+    tween(telescope, 2.5).y(197);
     tween(weights, 2.5).y(258);
     tween(rope1, 2.5).y(-420);
     tween(rope2, 2.5).position({500, 95});
-    tween(rope3, 2.5).y(153);
+    tween(rope3, 2.5).y(-487);
 }
 
 void CraneCloseup::lyftTelescpe() {
     offPress(weights_btn);
     tween(telescope, 3.5).y(97);
-    tween(weights, 3.5).y(979);
-    tween(rope1, 3.5).y(350);
-    tween(rope2, 3.5).position({1000, 180});
-    tween(rope3, 3.5).y(-585);
+    tween(weights, 3.5).y(358);
+    tween(rope1, 3.5).y(-320);
+    tween(rope2, 3.5).position({568, 106});
+    tween(rope3, 3.5).y(-587);
     tween(sharp_metal, 3.5).y(545).then(&CraneCloseup::onPlatformLyftComplete);
 }
 
 void CraneCloseup::onPlatformLyftComplete() {
     main.showPlatformLifted();
-    placeItem(child("crane.metal_btn"), "Room15Iron", {395, 589}, {&sharp_metal});
+    placeItem(child("crane.metal_btn"), "Room15Iron", {395, 589},
+              {&sharp_metal, &main.child("telescope.knife"), &scene().child("weights.knife")});
     onPress(child("crane.telescope_btn"), &CraneCloseup::onTelescopeTap);
 }
 
