@@ -118,6 +118,32 @@ TEST_F(Drawing, KeepsTheStillBottomWhileSomethingMovesAndMendsItWhenThatChanges)
     expectAsIfDrawnWhole("after the square is gone");
 }
 
+TEST_F(Drawing, AFadeOverTheWholeScreenIsDrawnStraightIntoTheWindowAndTheKeptFrameCatchesUp) {
+    stage::Renderer& renderer = play.renderer();
+    stage::Renderer fresh(play.stage(), play.video());
+    renderer.render();
+    EXPECT_FALSE(renderer.cost().straight) << "the first frame is kept";
+
+    auto& wash =
+        root.add<stage::Bitmap>(Picture(platform::Pixels{{1000, 750}, std::vector<std::uint8_t>(3000000, 24)}));
+    for (const double alpha : {0.3, 0.6, 0.9}) {
+        wash.setAlpha(alpha);
+        EXPECT_TRUE(renderer.render());
+        EXPECT_TRUE(renderer.cost().straight) << "at alpha " << alpha;
+        renderer.present();
+    }
+    EXPECT_FALSE(renderer.render()) << "a still screen draws nothing, though the kept frame is behind";
+    EXPECT_TRUE(renderer.screenshot().rgba == fresh.screenshot().rgba);
+
+    wash.setAlpha(0.5);
+    renderer.render();
+    knob.moveBy({-13, 0});
+    EXPECT_TRUE(renderer.render());
+    EXPECT_FALSE(renderer.cost().straight);
+    renderer.present();
+    EXPECT_TRUE(renderer.screenshot().rgba == fresh.screenshot().rgba) << "after a small change";
+}
+
 TEST_F(Drawing, WhatMovesUnderTheOpaquePartOfAStillPictureIsHidden) {
     stage::Renderer& renderer = play.renderer();
     stage::Renderer fresh(play.stage(), play.video());
