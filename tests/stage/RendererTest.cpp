@@ -68,6 +68,15 @@ TEST_F(Drawing, RepaintsOnlyWhatChangedAndComesToTheSamePicture) {
     EXPECT_TRUE(renderer.screenshot().rgba == patched.rgba);
 }
 
+/// Red, green and blue alone: the window may keep no alpha.
+std::vector<std::uint8_t> colours(const platform::Pixels& pixels) {
+    std::vector<std::uint8_t> kept;
+    for (std::size_t i = 0; i < pixels.rgba.size(); ++i) {
+        if (i % 4 != 3) kept.push_back(pixels.rgba[i]);
+    }
+    return kept;
+}
+
 /// A screen-sized picture, bare but for a square.
 Picture sparse(int x, int y, int side) {
     platform::Pixels pixels{{1000, 750}, std::vector<std::uint8_t>(std::size_t{4} * 1000 * 750)};
@@ -131,6 +140,8 @@ TEST_F(Drawing, AFadeOverTheWholeScreenIsDrawnStraightIntoTheWindowAndTheKeptFra
         EXPECT_TRUE(renderer.render());
         EXPECT_TRUE(renderer.cost().straight) << "at alpha " << alpha;
         renderer.present();
+        EXPECT_TRUE(colours(play.video().read(*play.video().windowTarget())) == colours(fresh.screenshot()))
+            << "the window at alpha " << alpha;
     }
     EXPECT_FALSE(renderer.render()) << "a still screen draws nothing, though the kept frame is behind";
     EXPECT_TRUE(renderer.screenshot().rgba == fresh.screenshot().rgba);
