@@ -232,10 +232,11 @@ void measureGrowth(const std::vector<int>& levels) {
         }
         play.key();
         play.audio.playbacks = {};
+        // As the game does, each frame that is drawn is shown.
         do {
-            play.renderer().render();
+            if (play.renderer().render()) play.renderer().present();
         } while (play.renderer().decoding());
-        play.renderer().render();
+        if (play.renderer().render()) play.renderer().present();
         std::printf(" %.1f", heapMegabytes());
         resident += " " + std::to_string(std::lround(residentMegabytes()));
     }
