@@ -62,6 +62,14 @@ public:
 
     /// Shows a finished frame in the window.
     virtual void present(Texture& frame) = 0;
+
+    /// The window's own pixels as a target of the screen's pixel size, where the screen fills the window exactly; null
+    /// where it is letterboxed or cannot be drawn into. What is drawn there shows at the next `show`, and the whole of
+    /// it has to be drawn each time.
+    virtual Texture* windowTarget() { return nullptr; }
+
+    /// Shows what was drawn into `windowTarget`.
+    virtual void show() {}
 };
 
 }  // namespace platform

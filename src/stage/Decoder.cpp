@@ -62,14 +62,30 @@ Decoder::Decoder() {
     for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
 }
 
+Decoder::~Decoder() {
+    workers_.clear();
+    // Hit tests that wait for a picture of this decoder's would wait for ever.
+    for (const Job& job : jobs_) {
+        if (const auto image = job.image.lock()) image->awaitDecoding(nullptr);
+    }
+}
+
 std::list<Decoder::Job>::iterator Decoder::find(const std::shared_ptr<const Image>& image) {
     return std::ranges::find_if(jobs_, [&](const Job& job) { return job.image.lock() == image; });
 }
 
 void Decoder::queue(const std::shared_ptr<const Image>& image, bool urgent) {
     auto job = find(image);
-    if (job == jobs_.end()) job = jobs_.insert(jobs_.end(), {.image = image, .cost = image->cost()});
+    if (job == jobs_.end()) {
+        job = jobs_.insert(jobs_.end(), {.image = image, .cost = image->cost()});
+        const std::weak_ptr<const Image> weak = image;
+        image->awaitDecoding([this, weak] {
+            if (const auto held = weak.lock()) request(held, true);
+        });
+    }
     job->urgent |= urgent;
+    // Hit tests read a picture's alpha from its decoding, and so never decode on the main thread.
+    if (job->result) image->keepAlpha(job->result->pixels);
 }
 
 void Decoder::request(const std::shared_ptr<const Image>& image, bool urgent) {
@@ -95,6 +111,7 @@ std::pair<std::size_t, Decoder::Decoded> Decoder::takeFirst(std::span<const std:
     const auto first = std::ranges::find_if(waited, done);
     Decoded decoded = std::move(*(*first)->result);
     jobs_.erase(*first);
+    images[first - waited.begin()]->awaitDecoding(nullptr);
     return {static_cast<std::size_t>(first - waited.begin()), std::move(decoded)};
 }
 
@@ -162,6 +179,8 @@ void Decoder::work(const std::stop_token& stop) {
         if (!image->opaque()) decoded.solid = solidParts(decoded.pixels);
         lock.lock();
         backgroundWork_ -= background;
+        // A hit test that asked for the picture's alpha meanwhile is waiting for it.
+        image->keepAlpha(decoded.pixels);
         job->result = std::move(decoded);
         changed_.notify_all();
     }

@@ -24,6 +24,8 @@ public:
     };
 
     Decoder();
+    ~Decoder();
+    Decoder(const Decoder&) = delete;
 
     /// Queues a picture. An urgent one goes to the front, also when it is queued already.
     void request(const std::shared_ptr<const Image>& image, bool urgent);

@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <algorithm>
+
 namespace stage {
 namespace {
 
@@ -20,13 +22,82 @@ platform::Pixels Image::decode() const {
     return (bytes ? platform::decodePicture(*bytes) : std::nullopt).value_or(platform::Pixels{});
 }
 
+AlphaMap::AlphaMap(const platform::Pixels& pixels) : size_(pixels.size), columns_((size_.width + SIDE - 1) / SIDE) {
+    const auto [width, height] = size_;
+    const int rows = (height + SIDE - 1) / SIDE;
+    blocks_.reserve(static_cast<std::size_t>(columns_) * rows);
+    std::vector<std::uint8_t> block;
+    for (int top = 0; top < height; top += SIDE) {
+        for (int left = 0; left < width; left += SIDE) {
+            // A block at the right or bottom edge is padded with its last pixels.
+            block.clear();
+            for (int y = top; y < top + SIDE; ++y) {
+                const std::uint8_t* row =
+                    pixels.rgba.data() + static_cast<std::size_t>(std::min(y, height - 1)) * width * 4 + 3;
+                for (int x = left; x < left + SIDE; ++x) block.push_back(row[std::min(x, width - 1) * 4]);
+            }
+            if (std::ranges::all_of(block, [](std::uint8_t alpha) { return alpha == 0; })) {
+                blocks_.push_back(CLEAR);
+            } else if (std::ranges::all_of(block, [](std::uint8_t alpha) { return alpha == 255; })) {
+                blocks_.push_back(OPAQUE);
+            } else {
+                blocks_.push_back(static_cast<std::uint32_t>(mixed_.size()));
+                mixed_.insert(mixed_.end(), block.begin(), block.end());
+            }
+        }
+    }
+}
+
+std::uint8_t AlphaMap::at(int column, int row) const {
+    const std::uint32_t block = blocks_[static_cast<std::size_t>(row / SIDE) * columns_ + column / SIDE];
+    if (block == CLEAR || block == OPAQUE) return block == CLEAR ? 0 : 255;
+    return mixed_[block + static_cast<std::size_t>(row % SIDE) * SIDE + column % SIDE];
+}
+
+void Image::keepAlpha(const platform::Pixels& decoded) const {
+    {
+        const std::scoped_lock lock(alphaMutex_);
+        if (!alphaWanted_ || alpha_) return;
+    }
+    auto made = std::make_shared<const AlphaMap>(decoded);
+    const std::scoped_lock lock(alphaMutex_);
+    if (!alpha_) alpha_ = std::move(made);
+    alphaKept_.notify_all();
+}
+
+void Image::awaitDecoding(std::function<void()> hurry) const {
+    const std::scoped_lock lock(alphaMutex_);
+    hurry_ = std::move(hurry);
+    alphaKept_.notify_all();
+}
+
 double Image::alphaAt(Point share) const {
-    if (!readable_) readable_ = decode();
-    const auto [width, height] = readable_->size;
+    if (package_ && opaque_) return 1;
+    std::shared_ptr<const AlphaMap> alpha;
+    if (package_) {
+        std::unique_lock lock(alphaMutex_);
+        alphaWanted_ = true;
+        if (!alpha_ && hurry_) {
+            const std::function<void()> hurry = hurry_;
+            lock.unlock();
+            hurry();
+            lock.lock();
+            alphaKept_.wait(lock, [&] { return alpha_ || !hurry_; });
+        }
+        if (!alpha_) {
+            // No decoder has it any more: it was made a texture before anybody asked.
+            lock.unlock();
+            keepAlpha(decode());
+            lock.lock();
+        }
+        alpha = alpha_;
+    }
+    const auto [width, height] = alpha ? alpha->size() : pixels_.size;
     if (width == 0 || height == 0) return 0;
-    const auto column = static_cast<std::size_t>(std::clamp(share.x * width, 0.0, width - 1.0));
-    const auto row = static_cast<std::size_t>(std::clamp(share.y * height, 0.0, height - 1.0));
-    return readable_->rgba[(row * static_cast<std::size_t>(width) + column) * 4 + 3] / 255.0;
+    const int column = static_cast<int>(std::clamp(share.x * width, 0.0, width - 1.0));
+    const int row = static_cast<int>(std::clamp(share.y * height, 0.0, height - 1.0));
+    if (alpha) return alpha->at(column, row) / 255.0;
+    return pixels_.rgba[(static_cast<std::size_t>(row) * width + column) * 4 + 3] / 255.0;
 }
 
 Package::Package(const std::filesystem::path& file)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -18,6 +20,27 @@ namespace stage {
 
 class Package;
 
+/// A picture's alpha, kept small for hit tests: the blocks that are wholly clear or wholly opaque take no bytes.
+class AlphaMap {
+public:
+    explicit AlphaMap(const platform::Pixels& pixels);
+
+    /// 0 to 255 for the pixel in that column and row, which must lie in the picture.
+    std::uint8_t at(int column, int row) const;
+
+    platform::Size size() const { return size_; }
+    std::size_t bytes() const { return blocks_.size() * sizeof(std::uint32_t) + mixed_.size(); }
+
+private:
+    static constexpr int SIDE = 16;
+    static constexpr std::uint32_t CLEAR = ~0U, OPAQUE = ~1U;
+
+    platform::Size size_;
+    int columns_ = 0;
+    std::vector<std::uint32_t> blocks_;  ///< CLEAR, OPAQUE, or where the block's bytes start in `mixed_`
+    std::vector<std::uint8_t> mixed_;
+};
+
 /// The package is missing or damaged. The message names the file and is fit for the player.
 struct PackageError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -29,6 +52,7 @@ public:
     Image(const Package& package, const BakedPicture& baked)
         : package_(&package), id_(baked.id), opaque_(baked.opaque), area_(baked.area.area()) {}
     explicit Image(platform::Pixels pixels) : pixels_(std::move(pixels)) {}
+    Image(const Image&) = delete;
 
     bool opaque() const { return opaque_; }
 
@@ -38,8 +62,16 @@ public:
     /// Safe on any thread. Gives no pixels for a damaged file.
     platform::Pixels decode() const;
 
-    /// The alpha, 0 to 1, at a place given in shares of the width and height. The first call decodes the picture.
+    /// The alpha, 0 to 1, at a place given in shares of the width and height. It is kept from the decoding that the
+    /// decoder has made or is making; only a picture that is no longer queued there is decoded for it, once.
     double alphaAt(Point share) const;
+
+    /// Keeps the alpha of the decoded picture, if `alphaAt` has been asked for it. Safe on any thread.
+    void keepAlpha(const platform::Pixels& decoded) const;
+
+    /// While a decoder has the picture queued, `alphaAt` calls `hurry` and waits for the alpha to be kept; null when
+    /// the decoder no longer has it. Safe on any thread.
+    void awaitDecoding(std::function<void()> hurry) const;
 
 private:
     const Package* package_ = nullptr;
@@ -47,7 +79,11 @@ private:
     bool opaque_ = false;
     double area_ = 0;
     platform::Pixels pixels_;
-    mutable std::optional<platform::Pixels> readable_;
+    mutable std::mutex alphaMutex_;
+    mutable std::condition_variable alphaKept_;
+    mutable std::shared_ptr<const AlphaMap> alpha_;
+    mutable bool alphaWanted_ = false;
+    mutable std::function<void()> hurry_;
 };
 
 /// The game's content: a zip of `layouts/<folder>/<asset>.json`, `pictures/<id>.webp`, `sounds/<name>.ogg` and

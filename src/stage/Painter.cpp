@@ -151,6 +151,17 @@ void Painter::paint(std::span<const Draw> list, const Canvas& canvas, Ground gro
     }
 }
 
+void Painter::keep(std::span<const Draw> list) {
+    std::vector<std::shared_ptr<const Image>> missing;
+    for (const Draw& draw : list) {
+        const auto* image = std::get_if<std::shared_ptr<const Image>>(&draw.source);
+        if (image && !kept_.contains(image->get()) && std::ranges::find(missing, *image) == missing.end()) {
+            missing.push_back(*image);
+        }
+    }
+    keepAll(std::move(missing));
+}
+
 void Painter::keepAll(std::vector<std::shared_ptr<const Image>> images) {
     // Each is made a texture as soon as it is decoded, while the workers go on with the others.
     while (!images.empty()) {

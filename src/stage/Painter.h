@@ -28,6 +28,9 @@ public:
     /// What a list is painted over.
     enum class Ground { black, nothing, kept };
 
+    /// Waits for the pictures of a list to be decoded, and makes textures of them.
+    void keep(std::span<const Draw> list);
+
     /// Replaces the canvas's region by the list, over black, over nothing, or over what the region holds.
     void paint(std::span<const Draw> list, const Canvas& canvas, Ground ground);
 

@@ -8,6 +8,9 @@
 namespace stage {
 namespace {
 
+/// The share of the screen that a change has to cover for the frame to be drawn straight into the window.
+constexpr double NEARLY_WHOLE = 0.85;
+
 /// A draw that only one of two lists has, and where in the new list it stands, or the place of the first draw that
 /// stood above it.
 struct Change {
@@ -110,6 +113,14 @@ struct Renderer::State {
     std::unique_ptr<platform::Texture> base;
     std::size_t baseDepth = 0;
     std::size_t lastDepth = 0;  ///< how many draws at the bottom the last change left alone
+
+    /// A frame that changed nearly whole is drawn straight into the window when it is presented: copying it there
+    /// from the kept frame would cost as much again. The kept frame is then `stale` until it is painted whole.
+    bool straight = false;
+    bool stale = false;
+    bool framing = false;  ///< the kept frame has to be brought up to date
+    bool lastStraight = false;
+    Matrix toFrame;
 };
 
 Renderer::Renderer(Stage& stage, platform::Video& video)
@@ -134,7 +145,8 @@ bool Renderer::render() {
 
     TileGrid changed(size, 48);
     std::size_t depth = 0;
-    if (!s.frame || s.frame->size() != size) {
+    const bool kept = s.frame && s.frame->size() == size;
+    if (!kept) {
         s.frame = s.video.createTarget(size);
         s.base.reset();
         s.baseDepth = 0;
@@ -155,8 +167,31 @@ bool Renderer::render() {
     }
     if (!s.frame) return false;
 
-    const auto patches = changed.patches();
+    auto patches = changed.patches();
     if (!patches.empty()) keepBase(list, depth, toFrame);
+    if (s.baseDepth == 0) s.base.reset();
+
+    double area = 0;
+    for (const platform::PixelRect& patch : patches) area += 1.0 * patch.width * patch.height;
+    // The first frame is kept whole, so that what changes after it is mended there.
+    const bool nearlyWhole = kept && !s.framing && area >= NEARLY_WHOLE * size.width * size.height;
+    platform::Texture* window = nearlyWhole ? s.video.windowTarget() : nullptr;
+    s.lastStraight = window && window->size() == size;
+    if (s.lastStraight) {
+        // Its pictures are made textures now, as for any frame, and what is opaque in them is known.
+        s.painter.keep(list);
+        s.straight = s.stale = true;
+        s.toFrame = toFrame;
+        s.shown = std::move(list);
+        for (const auto& image : s.stage.package.takeNewImages()) s.painter.prepare(image, false);
+        return true;
+    }
+    if (s.stale && (!patches.empty() || s.framing)) {
+        changed.mark(all);
+        patches = changed.patches();
+        s.stale = false;
+    }
+    s.straight = false;
     s.painter.beginFrame(size, extentOf(patches));
     for (const platform::PixelRect& patch : patches) {
         if (s.baseDepth == 0) {
@@ -170,7 +205,6 @@ bool Renderer::render() {
         s.painter.paint(std::span(list).subspan(s.baseDepth), {*s.frame, toFrame, patch}, Painter::Ground::kept);
     }
     s.painter.endFrame();
-    if (s.baseDepth == 0) s.base.reset();
     s.shown = std::move(list);
 
     // Only now the pictures that can wait, so that they did not hold up those of this frame.
@@ -211,22 +245,54 @@ void Renderer::keepBase(const DrawList& list, std::size_t depth, const Matrix& t
 }
 
 void Renderer::present() {
-    if (state_->frame) state_->video.present(*state_->frame);
+    State& s = *state_;
+    if (!std::exchange(s.straight, false)) {
+        if (s.frame) s.video.present(*s.frame);
+        return;
+    }
+    const platform::Size size = s.frame->size();
+    platform::Texture* window = s.video.windowTarget();
+    if (!window || window->size() != size) {
+        // The window has changed its shape since.
+        s.framing = true;
+        render();
+        s.framing = false;
+        if (s.frame) s.video.present(*s.frame);
+        return;
+    }
+    const platform::PixelRect all{0, 0, size.width, size.height};
+    s.painter.beginFrame(size, all);
+    if (s.baseDepth == 0) {
+        s.painter.paint(s.shown, {*window, s.toFrame, all}, Painter::Ground::black);
+    } else {
+        s.video.aim(*window, all);
+        s.video.copy(*s.base, all);
+        ++s.painter.drawCount;
+        s.painter.pixelCount += 1.0 * size.width * size.height;
+        s.painter.paint(std::span(s.shown).subspan(s.baseDepth), {*window, s.toFrame, all}, Painter::Ground::kept);
+    }
+    s.painter.endFrame();
+    s.video.show();
 }
 
 void Renderer::invalidate() {
-    state_->frame.reset();
-    state_->base.reset();
+    State& s = *state_;
+    s.frame.reset();
+    s.base.reset();
+    s.straight = s.stale = false;
 }
 
 platform::Pixels Renderer::screenshot() {
+    State& s = *state_;
+    s.framing = true;
     render();
-    return state_->frame ? state_->video.read(*state_->frame) : platform::Pixels{};
+    s.framing = false;
+    return s.frame ? s.video.read(*s.frame) : platform::Pixels{};
 }
 
 Renderer::Cost Renderer::cost() const {
     const platform::Size size = state_->video.pixelSize();
-    return {state_->painter.drawCount, state_->painter.pixelCount / size.width / size.height};
+    return {state_->painter.drawCount, state_->painter.pixelCount / size.width / size.height, state_->lastStraight};
 }
 
 std::size_t Renderer::pictureBytes() const {

@@ -9,10 +9,11 @@ namespace stage {
 /// with the old one and repaints only the patches that differ, leaving out what lies under something opaque.
 class Renderer {
 public:
-    /// What the last call of `render` cost.
+    /// What the last calls of `render` and `present` cost.
     struct Cost {
         int draws = 0;
-        double screens = 0;  ///< pixels drawn, in screenfuls, showing the frame not counted
+        double screens = 0;     ///< pixels drawn, in screenfuls, a copy of the kept frame into the window not counted
+        bool straight = false;  ///< whether the frame is drawn straight into the window, with no such copy
     };
 
     Renderer(Stage& stage, platform::Video& video);
@@ -21,7 +22,7 @@ public:
     /// Brings the kept frame up to date. False when nothing had changed.
     bool render();
 
-    /// Shows the kept frame in the window.
+    /// Shows the frame in the window.
     void present();
 
     /// Forgets the kept frame, so that the next one is drawn whole.

@@ -1,6 +1,7 @@
 #include <zip.h>
 
 #include "Scene.h"
+#include "stage/Decoder.h"
 #include "stage/Renderer.h"
 #include "support/Files.h"
 
@@ -86,6 +87,57 @@ TEST_F(DamagedPackage, MutatedLayoutsAndPicturesNeverCrash) {
         }
         replace(path, bytes);
         complaint();
+    }
+}
+
+TEST(AlphaMap, GivesEveryPixelsAlphaThroughClearOpaqueAndMixedBlocks) {
+    // Sides that are no multiple of a block, a clear half, an opaque band and a soft edge, and a lone pixel.
+    for (const platform::Size size : {platform::Size{1, 1}, {37, 21}, {64, 48}, {100, 3}}) {
+        platform::Pixels pixels{size, std::vector<std::uint8_t>(std::size_t{4} * size.width * size.height)};
+        for (int y = 0; y < size.height; ++y) {
+            for (int x = 0; x < size.width; ++x) {
+                const int alpha = x < size.width / 2 ? 0 : y < 16 ? 255 : (x * 7 + y * 3) % 256;
+                pixels.rgba[std::size_t{4} * (y * size.width + x) + 3] = static_cast<std::uint8_t>(alpha);
+            }
+        }
+        pixels.rgba[std::size_t{4} * (size.width * size.height) - 1] = 128;
+        const stage::AlphaMap map(pixels);
+        int wrong = 0;
+        for (int y = 0; y < size.height; ++y) {
+            for (int x = 0; x < size.width; ++x)
+                wrong += map.at(x, y) != pixels.rgba[std::size_t{4} * (y * size.width + x) + 3];
+        }
+        EXPECT_EQ(wrong, 0) << size.width << "x" << size.height;
+        // Of the blocks of the larger one, half are clear and a sixth opaque.
+        if (size.width == 64) {
+            EXPECT_LT(map.bytes(), std::size_t{64} * 48 / 2);
+        }
+    }
+}
+
+TEST(AlphaMap, APictureInTheDecoderAnswersHitTestsAsItsPixelsDo) {
+    stage::Package package(fixturePackage());
+    std::vector<std::shared_ptr<const stage::Image>> transparent;
+    const auto gather = [&](const auto& self, const stage::Layout& part) -> void {
+        if (part.picture && !part.picture->opaque) transparent.push_back(package.image(*part.picture));
+        for (const stage::Layout& child : part.children) self(self, child);
+    };
+    gather(gather, *package.layout("TestScene"));
+    ASSERT_FALSE(transparent.empty());
+
+    // Asked for while the decoder has them queued, decoding or decoded.
+    stage::Decoder decoder;
+    for (const auto& image : transparent) decoder.request(image, false);
+    for (const auto& image : transparent) image->alphaAt({0.5, 0.5});
+    for (const auto& image : transparent) {
+        const platform::Pixels pixels = decoder.take(image).pixels;
+        const auto [width, height] = pixels.size;
+        for (int y = 0; y < height; y += 3) {
+            for (int x = 0; x < width; x += 3) {
+                const double alpha = image->alphaAt({(x + 0.5) / width, (y + 0.5) / height});
+                ASSERT_EQ(alpha, pixels.rgba[std::size_t{4} * (y * width + x) + 3] / 255.0) << x << ", " << y;
+            }
+        }
     }
 }
 

@@ -68,6 +68,15 @@ TEST_F(Drawing, RepaintsOnlyWhatChangedAndComesToTheSamePicture) {
     EXPECT_TRUE(renderer.screenshot().rgba == patched.rgba);
 }
 
+/// Red, green and blue alone: the window may keep no alpha.
+std::vector<std::uint8_t> colours(const platform::Pixels& pixels) {
+    std::vector<std::uint8_t> kept;
+    for (std::size_t i = 0; i < pixels.rgba.size(); ++i) {
+        if (i % 4 != 3) kept.push_back(pixels.rgba[i]);
+    }
+    return kept;
+}
+
 /// A screen-sized picture, bare but for a square.
 Picture sparse(int x, int y, int side) {
     platform::Pixels pixels{{1000, 750}, std::vector<std::uint8_t>(std::size_t{4} * 1000 * 750)};
@@ -116,6 +125,34 @@ TEST_F(Drawing, KeepsTheStillBottomWhileSomethingMovesAndMendsItWhenThatChanges)
     flyer.raise();
     flyer.hide();
     expectAsIfDrawnWhole("after the square is gone");
+}
+
+TEST_F(Drawing, AFadeOverTheWholeScreenIsDrawnStraightIntoTheWindowAndTheKeptFrameCatchesUp) {
+    stage::Renderer& renderer = play.renderer();
+    stage::Renderer fresh(play.stage(), play.video());
+    renderer.render();
+    EXPECT_FALSE(renderer.cost().straight) << "the first frame is kept";
+
+    auto& wash =
+        root.add<stage::Bitmap>(Picture(platform::Pixels{{1000, 750}, std::vector<std::uint8_t>(3000000, 24)}));
+    for (const double alpha : {0.3, 0.6, 0.9}) {
+        wash.setAlpha(alpha);
+        EXPECT_TRUE(renderer.render());
+        EXPECT_TRUE(renderer.cost().straight) << "at alpha " << alpha;
+        renderer.present();
+        EXPECT_TRUE(colours(play.video().read(*play.video().windowTarget())) == colours(fresh.screenshot()))
+            << "the window at alpha " << alpha;
+    }
+    EXPECT_FALSE(renderer.render()) << "a still screen draws nothing, though the kept frame is behind";
+    EXPECT_TRUE(renderer.screenshot().rgba == fresh.screenshot().rgba);
+
+    wash.setAlpha(0.5);
+    renderer.render();
+    knob.moveBy({-13, 0});
+    EXPECT_TRUE(renderer.render());
+    EXPECT_FALSE(renderer.cost().straight);
+    renderer.present();
+    EXPECT_TRUE(renderer.screenshot().rgba == fresh.screenshot().rgba) << "after a small change";
 }
 
 TEST_F(Drawing, WhatMovesUnderTheOpaquePartOfAStillPictureIsHidden) {

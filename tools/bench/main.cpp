@@ -101,10 +101,13 @@ private:
         if (phase == 0 || play_.view() != lastView_) {
             // These do not count: the first catches up and makes the textures, the second measures a whole repaint.
             lastView_ = play_.view();
-            renderer.invalidate();
-            watch_.time([&] { renderer.render(); });
-            renderer.invalidate();
-            watch_.time([&] { renderer.render(); });
+            const auto whole = [&] {
+                renderer.invalidate();
+                renderer.render();
+                renderer.present();
+            };
+            watch_.time(whole);
+            watch_.time(whole);
             view.wholeScreens = std::max(view.wholeScreens, renderer.cost().screens);
             heap = std::max(heap, heapMegabytes());
             return;
@@ -122,7 +125,8 @@ private:
         view.stillTicks += !drawn;
         if (!drawn) return;
         view.frames.push_back(frame);
-        view.screens.push_back(renderer.cost().screens + 1);
+        // Showing the frame copies it into the window, unless it was drawn there straight.
+        view.screens.push_back(renderer.cost().screens + (renderer.cost().straight ? 0 : 1));
         view.floors.push_back(watch_.floor());
     }
 
@@ -228,10 +232,11 @@ void measureGrowth(const std::vector<int>& levels) {
         }
         play.key();
         play.audio.playbacks = {};
+        // As the game does, each frame that is drawn is shown.
         do {
-            play.renderer().render();
+            if (play.renderer().render()) play.renderer().present();
         } while (play.renderer().decoding());
-        play.renderer().render();
+        if (play.renderer().render()) play.renderer().present();
         std::printf(" %.1f", heapMegabytes());
         resident += " " + std::to_string(std::lround(residentMegabytes()));
     }

@@ -210,4 +210,22 @@ void SdlVideo::present(Texture& frame) {
     SDL_RenderPresent(renderer);
 }
 
+Texture* SdlVideo::windowTarget() {
+    Size pixels;
+    SDL_GetWindowSizeInPixels(&window_, &pixels.width, &pixels.height);
+    const SDL_Rect shown = letterbox(screen_, pixels);
+    if (shown.x != 0 || shown.y != 0 || shown.w != pixels.width || shown.h != pixels.height) return nullptr;
+    if (!windowStandIn_ || windowStandIn_->size() != pixels) {
+        windowStandIn_ = std::make_unique<SdlTexture>(nullptr, pixels, renderer_.get(), nullptr);
+    }
+    // Drawn into with the window's own viewport, the whole of it.
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    SDL_RenderSetViewport(renderer_.get(), nullptr);
+    return windowStandIn_.get();
+}
+
+void SdlVideo::show() {
+    SDL_RenderPresent(renderer_.get());
+}
+
 }  // namespace platform::sdl

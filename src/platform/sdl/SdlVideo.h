@@ -24,6 +24,8 @@ public:
     void copy(Texture& source, PixelRect block) override;
     Pixels read(Texture& target) override;
     void present(Texture& frame) override;
+    Texture* windowTarget() override;
+    void show() override;
 
 private:
     SDL_Rect screenInWindow() const;
@@ -35,6 +37,7 @@ private:
     void (*detach_)(unsigned, unsigned, unsigned, unsigned, int) = nullptr;
     bool clippedAway_ = false;
     std::vector<SDL_Vertex> vertices_;
+    std::unique_ptr<Texture> windowStandIn_;  ///< has no texture of its own: what is drawn into it goes to the window
 };
 
 }  // namespace platform::sdl
