@@ -105,7 +105,7 @@ const Walkthrough walkthrough(3, [](Player& play) {
     play.open(5);
     play.tap("coin_btn");
     play.wait(0.3);
-    play.look("envelope-gone");
+    play.look("envelope-aside");
     play.tap("coin_btn");
     play.back();
 
