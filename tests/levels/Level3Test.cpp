@@ -186,6 +186,9 @@ TEST(Level3, EachColourShowsItsFigureInItsViewsAndNoOther) {
                 EXPECT_EQ(play.shown(name + colour), colour == lit);
                 EXPECT_FALSE(play.reachable(name + colour));
                 EXPECT_EQ(symbolShown, colour == lit && views.contains(view));
+                if (colour == "green" && (view == 0 || view == 4)) {
+                    EXPECT_EQ(play.shown(name + "globe_green"), lit == "green") << "the lit globe takes the green";
+                }
                 if (symbolShown) {
                     EXPECT_EQ(paintedOn(play, symbol, lockLines), figure);
                 }
