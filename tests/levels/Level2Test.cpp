@@ -140,8 +140,12 @@ TEST(Level2, DoorOpensOnlyWithAllFourSymbolsUnderTheMark) {
 TEST(Level2, HandsDriveTheShutterUntilAReleaseOverTheClock) {
     Player play(2);
     takeTools(play);
+    play.open(4);
+    EXPECT_TRUE(play.shown("shutter.plug")) << "no symbol shows before the hour hand is there";
+    play.back();
     mendClock(play);
     EXPECT_THAT(play.sounds(), Not(Contains("UICLICK"))) << "fitting the last hand does not start to turn it";
+    EXPECT_FALSE(play.shown("shutter.plug"));
 
     windClock(play, 3);
     EXPECT_NEAR(play.get("clock_face.arrow2").rotation(), 150, 0.5);

@@ -105,7 +105,7 @@ const Walkthrough walkthrough(3, [](Player& play) {
     play.open(5);
     play.tap("coin_btn");
     play.wait(0.3);
-    play.look("envelope-gone");
+    play.look("envelope-aside");
     play.tap("coin_btn");
     play.back();
 
@@ -186,6 +186,9 @@ TEST(Level3, EachColourShowsItsFigureInItsViewsAndNoOther) {
                 EXPECT_EQ(play.shown(name + colour), colour == lit);
                 EXPECT_FALSE(play.reachable(name + colour));
                 EXPECT_EQ(symbolShown, colour == lit && views.contains(view));
+                if (colour == "green" && (view == 0 || view == 4)) {
+                    EXPECT_EQ(play.shown(name + "globe_green"), lit == "green") << "the lit globe takes the green";
+                }
                 if (symbolShown) {
                     EXPECT_EQ(paintedOn(play, symbol, lockLines), figure);
                 }

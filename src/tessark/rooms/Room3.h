@@ -36,6 +36,7 @@ public:
     Clip& safe_unlocked = child("safe_unlocked");
     Clip& key = child("safe_unlocked.key");
     Clip& envelope = child("envelope");
+    Clip& envelope_aside = child("envelope_aside");
     Clip& coin1 = child("coin1");
     Clip& coin2 = child("coin2");
 

@@ -24,6 +24,7 @@ void CloseupRoom2_4::breakGlass() {
 void CloseupRoom2_4::placeArrows() {
     placeArrow("Arrow1", arrow1);
     placeArrow("Arrow2", arrow2);
+    if (arrow2.visible()) hide(shutter_plug);
     if (!arrow1.visible() || !arrow2.visible()) return;
     offPress(clock_btn);
     winding.arm();

@@ -24,8 +24,9 @@ private:
     Clip& cracked = clock_face.child("cracked");
     Clip& broken = clock_face.child("broken");
     Clip& shutter = clock_face.child("shutter");
-    Clip& arrow1 = clock_face.child("arrow1");  ///< minutes
-    Clip& arrow2 = clock_face.child("arrow2");  ///< hours
+    Clip& shutter_plug = shutter.child("plug");  ///< stops the window until the hour hand is on
+    Clip& arrow1 = clock_face.child("arrow1");   ///< minutes
+    Clip& arrow2 = clock_face.child("arrow2");   ///< hours
     Turn winding{*this, clock_btn, arrow1, Following{.offset = 90, .factor = 0.15}};
 };
 
