@@ -22,6 +22,7 @@ void CactusCloseup::acidCollected() {
 void CactusCloseup::liftPlate() {
     sound("Whoosh");
     plate.hide();
+    show(child("plate_aside"));
     placeCoin(coin2_btn, {926, 672}, {&coin2});
 }
 

@@ -20,6 +20,7 @@ void LabCloseup::useMachine() {
 void LabCloseup::clearBrokenTube() {
     sound("Click");
     broken_tube.hide();
+    show(child("broken_tube_aside"));
     placeCoin(coin3_btn, {616, 679}, {&coin3});
 }
 

@@ -7,7 +7,7 @@ namespace tessark::room14 {
 
 namespace {
 
-constexpr double GLASS_WIDTH = 135;
+constexpr double GLASS_WIDTH = 150;
 constexpr double GLASS_HEIGHT = 150;
 constexpr double MAG_FACTOR = 5.5;
 constexpr Point PHOTO_OFFSET{315, 100};
@@ -17,6 +17,7 @@ constexpr Point PHOTO_OFFSET{315, 100};
 MagnifierPuzzle::MagnifierPuzzle(CloseupRoom14_4& host) : View("MagnifierPuzzle"), main(host) {
     board.moveTo({315, 97});
     glass.hide();
+    glass.setMask(&child("magnifier.lens"));  // the glass is round
     onPress(magnifier_btn, &MagnifierPuzzle::layItem);
     across.onMove(&MagnifierPuzzle::followAcross).onEnd(&MagnifierPuzzle::followAcross);
     down.onMove(&MagnifierPuzzle::followDown).onEnd(&MagnifierPuzzle::followDown);
@@ -49,7 +50,7 @@ void MagnifierPuzzle::layPhoto() {
 void MagnifierPuzzle::followAcross() {
     magnifier.setX(l1.x() - 51);
     levelStick.setX(l1.x() - 312);
-    glass.setX(l1.x() - 120);
+    glass.setX(magnifier.x() - GLASS_WIDTH / 2);
     drawGlass();
     mirrorGlass();
 }
@@ -57,7 +58,7 @@ void MagnifierPuzzle::followAcross() {
 void MagnifierPuzzle::followDown() {
     magnifier.setY(l2.y() + 160);
     uprightStick.setX(l2.y() + 110);  // its lever is turned by a right angle
-    glass.setY(l2.y() + 85);
+    glass.setY(magnifier.y() - GLASS_HEIGHT / 2);
     drawGlass();
     mirrorGlass();
 }

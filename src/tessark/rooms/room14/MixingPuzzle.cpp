@@ -127,6 +127,10 @@ void MixingPuzzle::puzzleComplete() {
     tween(acid, 3).y(330).delay(0.3);
     hide(doors.cup_empty, main.cup_empty2);
     show(doors.cup_full, doors.machine_end_state, main.cup_full, main.mixing_complete);
+    // The tubes and the bottle are poured out, and every view of the machine shows it so.
+    hide(bottles, acid_bottle, main.tubes_machine, main.acid_tube_full, main.child("mixer_idle"));
+    hide(doors.bottles_machine, doors.acid_bottle_full, doors.child("mixer_idle"));
+    show(child("bottles_spent"), child("acid_bottle_spent"));
 }
 
 void MixingPuzzle::removeFlow() {

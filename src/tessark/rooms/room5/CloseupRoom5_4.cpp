@@ -1,6 +1,7 @@
 #include "tessark/rooms/room5/CloseupRoom5_4.h"
 
 #include "tessark/rooms/Room5.h"
+#include "tessark/rooms/room5/CloseupRoom5_3.h"
 
 namespace tessark::room5 {
 
@@ -8,7 +9,8 @@ CloseupRoom5_4::CloseupRoom5_4() : Closeup("CloseupRoom5_4") {
     onPress(child("controls_btn"), &CloseupRoom5_4::openControls);
     onPress(lock_btn, [this] { openInner(lockCloseup); });
     onPress(hint_btn, &CloseupRoom5_4::pourOil);
-    placeCoin(child("coin1_btn"), {267, 547}, {&child("coin1"), &Room5::_instance->coin1});
+    placeCoin(child("coin1_btn"), {267, 547},
+              {&child("coin1"), &Room5::_instance->coin1, &Room5::_instance->closeup<CloseupRoom5_3>().child("coin1")});
     alarm.start();
 }
 

@@ -21,6 +21,7 @@ void CloseupRoom5_5::showCooling() {
 void CloseupRoom5_5::removeCoinCover() {
     sound("SmallMetalCover");
     hide(child("coin_cover"), Room5::_instance->coin_cover);
+    show(child("coin_cover_open"), Room5::_instance->child("coin_cover_open"));
     placeCoin(coin3_btn, {945, 475}, {&child("coin3"), &Room5::_instance->coin3});
 }
 
