@@ -22,7 +22,8 @@ void CloseupRoom8_1::close() {
 void CloseupRoom8_1::placeLadder() {
     if (!useItem("Room8Ladder")) return;
     sound("Whoosh");
-    show(ladder, child("light_on.ladder"), Room8::_instance->ladder2);
+    show(ladder, child("light_on.ladder"), Room8::_instance->ladder2,
+         Room8::_instance->closeup<CloseupRoom8_5>().child("ladder"));
     nextPress(lamp_btn, [this] { openInner(electricityPzl); });
 }
 
