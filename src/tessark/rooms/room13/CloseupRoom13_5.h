@@ -31,7 +31,10 @@ public:
         sound("Click");
         hide(*mechPuzzle, child("safeDoor2"), scene().child("tableSafe"));
         show(scene().child("tableCrank"));
-        placeItem(tableBtn, "Room13Tool2", {580, 311}, {&child("tool2"), &scene().child("tableCrank")});
+        // The gilding around the tray stops glinting once there is nothing left in it to find.
+        placeItem(tableBtn, "Room13Tool2", {580, 311},
+                  {&child("tool2"), &scene().child("tableCrank"), &child("sparkle1"), &child("sparkle2"),
+                   &child("sparkle5")});
     }
 
     // Null until they are first shown.
