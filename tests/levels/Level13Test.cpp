@@ -92,6 +92,9 @@ void emptySafe(Player& play) {
     for (const char* gone : {"tableSafe", "tableCrank"}) {
         EXPECT_FALSE(play.shown(std::string("Room13.") + gone)) << "the scene's safe is open and empty too";
     }
+    for (const char* open : {"tableTopOpen", "tableSafeOpen"}) {
+        EXPECT_TRUE(play.shown(std::string("Room13.") + open)) << "the scene's safe doors stand open";
+    }
 }
 
 void fitCrank(Player& play) {
