@@ -83,12 +83,17 @@ void emptySafe(Player& play) {
     play.wait(1.6);
     play.look("magnet-placed");
     dragMagnetTo(play, {590, 420});
+    play.look("magnet-in-sights");
     play.wait(1.1);
     play.look("safe-open");
     play.tap("tableBtn");
+    EXPECT_FALSE(play.shown("CloseupRoom13_5.sparkle1")) << "the empty tray's corner glints no more";
     play.back();
     for (const char* gone : {"tableSafe", "tableCrank"}) {
         EXPECT_FALSE(play.shown(std::string("Room13.") + gone)) << "the scene's safe is open and empty too";
+    }
+    for (const char* open : {"tableTopOpen", "tableSafeOpen"}) {
+        EXPECT_TRUE(play.shown(std::string("Room13.") + open)) << "the scene's safe doors stand open";
     }
 }
 

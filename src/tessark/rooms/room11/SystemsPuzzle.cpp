@@ -45,6 +45,7 @@ void SystemsPuzzle::keepPair() {
     const int system = puzzleFrames[opened[0]] - 1;
     tween(*needles[system], 0.5).rotation(needles[system]->rotation() + 100).ease(Ease::backOut);
     tween(*lights[system], 0.5).alpha(1).ease(Ease::backOut);
+    tween(*links[system], 0.5).alpha(1);
     sound("ButtonPlastic");
     for (int index : opened) {
         offPress(*covers[index]);

@@ -28,6 +28,7 @@ private:
     const std::vector<Clip*> cards = numbered("b", 12);
     const std::vector<Clip*> needles = numbered("a", 6);
     const std::vector<Clip*> lights = numbered("g", 6);
+    const std::vector<Clip*> links = numbered("k", 6);  ///< the wire across the housing that joins a found pair
     std::vector<int> opened;
     int counter = 0;  ///< of the pairs found
 };

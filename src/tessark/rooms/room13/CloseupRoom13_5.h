@@ -24,14 +24,19 @@ public:
         sound("DoorOpen");
         hide(*digitsPuzzle2, scene().tableTop);
         Animation::fadeOut(child("safeDoor1"));
+        show(child("safeDoor1Open"), scene().child("tableTopOpen"));
         nextPress(tableBtn, [this] { showPanel(mechPuzzle); });
     }
 
     void mechanicalPuzzleComplete() {
         sound("Click");
         hide(*mechPuzzle, child("safeDoor2"), scene().child("tableSafe"));
+        show(child("safeDoor2Open"), scene().child("tableSafeOpen"));
         show(scene().child("tableCrank"));
-        placeItem(tableBtn, "Room13Tool2", {580, 311}, {&child("tool2"), &scene().child("tableCrank")});
+        // The gilding around the tray stops glinting once there is nothing left in it to find.
+        placeItem(tableBtn, "Room13Tool2", {580, 311},
+                  {&child("tool2"), &scene().child("tableCrank"), &child("sparkle1"), &child("sparkle2"),
+                   &child("sparkle5")});
     }
 
     // Null until they are first shown.
