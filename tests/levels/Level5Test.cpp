@@ -132,6 +132,13 @@ const Walkthrough walkthrough(5, [](Player& play) {
     play.wait(12.1);
     play.look("lowered");
     play.back();
+    play.open(3);
+    // The hatch view shows the locker and the boiler as the other views left them.
+    for (const char* gone : {"box_closed", "coil1", "coil2", "coin1", "locker_red"}) {
+        EXPECT_FALSE(play.shown(std::string("CloseupRoom5_3.") + gone)) << gone;
+    }
+    EXPECT_TRUE(play.shown("CloseupRoom5_3.box_open"));
+    play.back();
     leave(play);
 });
 

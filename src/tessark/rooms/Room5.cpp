@@ -79,6 +79,7 @@ void Room5::endAlarm() {
     show(child("lights_green1"), child("main_red_light_off"), child("cooling_on"));
     closeup<CloseupRoom5_1>().red_light.hide();
     closeup<CloseupRoom5_3>().red_light_off.show();
+    closeup<CloseupRoom5_3>().child("locker_red").hide();
     closeup<CloseupRoom5_5>().showCooling();
 }
 
