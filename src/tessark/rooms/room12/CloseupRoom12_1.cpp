@@ -9,7 +9,7 @@ namespace tessark::room12 {
 
 CloseupRoom12_1::CloseupRoom12_1() : Closeup("CloseupRoom12_1") {
     placeItem(casting_tool, "Room12Tool", {750, 485}, {&casting_tool, &scene().casting_tool});
-    placeCoin(coin, coin.position(), {&coin});
+    placeCoin(coin, coin.position(), {&coin, &scene().child("coin")});
     onPress(furnace_btn, &CloseupRoom12_1::furnaceClicked);
     onPress(lavaBtn, &CloseupRoom12_1::fillTool);
     onPress(switchBtn, &CloseupRoom12_1::switchClicked);

@@ -27,6 +27,7 @@ public:
             here->setVisible(there->visible());
         }
         arrow.setRotation(scene().hasSteam ? -30 : 35);
+        coin.setVisible(scene().child("coin").visible());  // the shelf's coin, taken in the furnace's closeup
     }
 
 private:
@@ -70,6 +71,7 @@ private:
     Clip& vent_glow = child("vent_glow");
     Clip& water_bucket = child("water_bucket");
     Clip& arrow = child("arrow");
+    Clip& coin = child("coin");
     Slide gate{*this, door, {115, 58, 295, 0}};
 };
 
