@@ -20,6 +20,7 @@ void CloseupRoom12_1::open() {
     waves.play();
     show(waves);
     lift_gate.setX((scene().lift_gate.x() - 58) / 0.48);  // the scene draws the furnace at 0.48 from (58, 262)
+    liftGate.fold();
 }
 
 void CloseupRoom12_1::close() {
