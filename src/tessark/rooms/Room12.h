@@ -1,9 +1,34 @@
 #pragma once
 
+#include <algorithm>
+
 #include "tessark/rooms/Level.h"
 #include "tessark/rooms/room12/CogTrain.h"
 
 namespace tessark {
+
+namespace room12 {
+
+/// The lift's gate folds as it slides: its latch stile rides with the part, and the lattice between the latch and the
+/// lift's post squeezes up, so that the gate never leaves the lift's frame.
+class FoldingGate {
+public:
+    explicit FoldingGate(Clip& gate) : gate(gate), lattice(gate.child("fold")), closedX(gate.x()) {}
+
+    void fold() {
+        constexpr double WIDTH = 348;
+        const double folded = std::clamp((closedX - gate.x()) / gate.scaleX(), 0.0, WIDTH - 40);
+        lattice.setX(folded);
+        lattice.setScale((WIDTH - folded) / WIDTH, 1);
+    }
+
+private:
+    Clip& gate;
+    Clip& lattice;
+    double closedX;
+};
+
+}  // namespace room12
 
 /// Machine Room. A key cast in the furnace opens the jail under the floor. The belt, wood and matches found there set
 /// the cogs turning, and the cogs drive the lift.
@@ -35,6 +60,7 @@ public:
     Clip& handle_off = child("floor_door_closed.handle_off");
     Clip& lift_handle = child("lift_handle");
     Clip& lift_gate = child("lift_gate");
+    room12::FoldingGate liftGate{lift_gate};
 
 private:
     bool closeInnerView() override;

@@ -9,7 +9,7 @@ namespace tessark::room12 {
 
 CloseupRoom12_1::CloseupRoom12_1() : Closeup("CloseupRoom12_1") {
     placeItem(casting_tool, "Room12Tool", {750, 485}, {&casting_tool, &scene().casting_tool});
-    placeCoin(coin, coin.position(), {&coin});
+    placeCoin(coin, coin.position(), {&coin, &scene().child("coin")});
     onPress(furnace_btn, &CloseupRoom12_1::furnaceClicked);
     onPress(lavaBtn, &CloseupRoom12_1::fillTool);
     onPress(switchBtn, &CloseupRoom12_1::switchClicked);
@@ -20,6 +20,7 @@ void CloseupRoom12_1::open() {
     waves.play();
     show(waves);
     lift_gate.setX((scene().lift_gate.x() - 58) / 0.48);  // the scene draws the furnace at 0.48 from (58, 262)
+    liftGate.fold();
 }
 
 void CloseupRoom12_1::close() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tessark/Closeup.h"
+#include "tessark/rooms/Room12.h"
 
 namespace tessark::room12 {
 
@@ -32,6 +33,7 @@ private:
 
     Clip& furnace_btn = child("furnace_btn");
     Clip& lift_gate = child("lift_gate");
+    FoldingGate liftGate{lift_gate};
     Clip& door_closed = child("door_closed");
     Clip& unlock_puzzle = child("unlock_puzzle");
     Clip& castStart = child("castStart");

@@ -13,6 +13,7 @@ class CloseupRoom12_2 : public Closeup {
 public:
     CloseupRoom12_2() : Closeup("CloseupRoom12_2") {
         gate.sounds("Click").onMove(&CloseupRoom12_2::checkCurtainPosition).arm();
+        onTick([this] { doorFold.fold(); });  // as it is dragged and as it runs on by itself
         placeItem(handle_btn, "Room12Handle", {637, 514}, {&child("handle"), &handle_btn, &scene().lift_handle});
     }
 
@@ -27,6 +28,7 @@ public:
             here->setVisible(there->visible());
         }
         arrow.setRotation(scene().hasSteam ? -30 : 35);
+        coin.setVisible(scene().child("coin").visible());  // the shelf's coin, taken in the furnace's closeup
     }
 
 private:
@@ -38,6 +40,7 @@ private:
         gate.finish();
         tween(door, 1).x(150);
         scene().lift_gate.setX(SCENE_GATE_OPEN_X);
+        scene().liftGate.fold();
         show(handle_btn);
         onPress(switchBtn, &CloseupRoom12_2::moveSwitch);
     }
@@ -70,6 +73,8 @@ private:
     Clip& vent_glow = child("vent_glow");
     Clip& water_bucket = child("water_bucket");
     Clip& arrow = child("arrow");
+    Clip& coin = child("coin");
+    FoldingGate doorFold{door};
     Slide gate{*this, door, {115, 58, 295, 0}};
 };
 

@@ -16,6 +16,7 @@ public:
 
     void open() override {
         lift_gate.setX((scene().lift_gate.x() - 630) / 0.46);  // the scene draws the stove at 0.46 from (630, 285)
+        liftGate.fold();
     }
 
 private:
@@ -65,6 +66,7 @@ private:
     Clip& arrow = child("arrow");
     Clip& coin = child("coin");
     Clip& lift_gate = child("lift_gate");
+    FoldingGate liftGate{lift_gate};
 };
 
 }  // namespace tessark::room12
