@@ -14,7 +14,9 @@ void openLift(Player& play) {
 void gatherTools(Player& play) {
     play.open(3);
     play.tap("bucket_btn");
+    EXPECT_TRUE(play.get("Room12.coal_coin").visible());
     play.tap("CloseupRoom12_3.coin");
+    EXPECT_FALSE(play.get("Room12.coal_coin").visible());  // the hall's coal pile no longer shows it
     play.back();
     openLift(play);
     play.look("lift-open");

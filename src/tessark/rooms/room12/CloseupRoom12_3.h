@@ -10,7 +10,7 @@ class CloseupRoom12_3 : public Closeup {
 public:
     CloseupRoom12_3() : Closeup("CloseupRoom12_3") {
         placeItem(child("bucket_btn"), "Room12Bucket", {379, 563}, {&child("water_bucket"), &scene().water_bucket});
-        placeCoin(coin, coin.position(), {&coin});
+        placeCoin(coin, coin.position(), {&coin, &scene().child("coal_coin")});
         onPress(stolve_btn, &CloseupRoom12_3::openStolveDoor);
     }
 
