@@ -24,6 +24,7 @@ public:
     Clip& drawerClosed = child("drawerClosed");
     Clip& fountainCover = child("fountainCover");
     Clip& picture = child("picture");
+    Clip& pictureAside = child("pictureAside");
     Clip& tableTop = child("tableTop");
     Clip& screwdriver = child("screwdriver");
     Clip& fountainFish = child("fountainFish");

@@ -31,6 +31,7 @@ private:
     void removePicture() {
         sound("Whoosh");
         hide(child("picture"), scene().picture);
+        show(child("pictureAside"), scene().pictureAside);
         nextPress(pictureBtn, &CloseupRoom13_4::showPanel);
     }
 
