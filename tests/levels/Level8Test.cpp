@@ -240,6 +240,8 @@ TEST(Level8, LockHoldsThePinAndKeepsItsState) {
     EXPECT_EQ(pin(), Maze::Stop{}) << "a wall is in the way";
 
     reachEnd(play, {-1, 0});
+    EXPECT_TRUE(play.get("l4.lit").visible()) << "the bolt's lamp lights";
+    EXPECT_FALSE(play.get("l1.lit").visible() || play.get("l2.lit").visible() || play.get("l3.lit").visible());
     turnDial(play, 120);
     play.back();
     EXPECT_EQ(play.status().closeup, 4);

@@ -55,6 +55,7 @@ void ToolBoxLock::checkForComplete() {
 void ToolBoxLock::draw(Bolt& bolt) {
     sound("UnscrewBolt");
     bolt.open = true;
+    show(bolt.lamp);
     tween(bolt.marker, 0.4).position(bolt.marker.position() + bolt.markerWay).ease(Ease::strongIn);
     tween(bolt.bar, 0.4).x(bolt.bar.x() + bolt.barWay).ease(Ease::strongIn);
 }

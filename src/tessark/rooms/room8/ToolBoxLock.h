@@ -27,6 +27,7 @@ private:
         Point markerWay;
         Clip& bar;
         double barWay;
+        Clip& lamp;
         bool open = false;
     };
 
@@ -49,10 +50,10 @@ private:
     Grab pin{*this, slider};
     Turn dial{*this, wheel, Smoothed{.factor = 0.6}};
     std::array<Bolt, 4> bolts{{
-        {{2, 0}, child("s1"), {0, -36}, child("l1"), -120},
-        {{4, 2}, child("s2"), {36, 0}, child("l2"), -120},
-        {{2, 4}, child("s3"), {0, 36}, child("l3"), 120},
-        {{0, 2}, child("s4"), {-36, 0}, child("l4"), 120},
+        {{2, 0}, child("s1"), {0, -36}, child("l1"), -120, child("l1.lit")},
+        {{4, 2}, child("s2"), {36, 0}, child("l2"), -120, child("l2.lit")},
+        {{2, 4}, child("s3"), {0, 36}, child("l3"), 120, child("l3.lit")},
+        {{0, 2}, child("s4"), {-36, 0}, child("l4"), 120, child("l4.lit")},
     }};
     Maze maze;
 
