@@ -121,6 +121,20 @@ struct Renderer::State {
     bool framing = false;  ///< the kept frame has to be brought up to date
     bool lastStraight = false;
     Matrix toFrame;
+
+    /// Paints one patch of a target: the list over black, or what lies above the base over a copy of it.
+    void paintPatch(const DrawList& list, platform::Texture& target, const Matrix& toTarget,
+                    const platform::PixelRect& patch) {
+        if (baseDepth == 0) {
+            painter.paint(list, {target, toTarget, patch}, Painter::Ground::black);
+            return;
+        }
+        video.aim(target, patch);
+        video.copy(*base, patch);
+        ++painter.drawCount;
+        painter.pixelCount += 1.0 * patch.width * patch.height;
+        painter.paint(std::span(list).subspan(baseDepth), {target, toTarget, patch}, Painter::Ground::kept);
+    }
 };
 
 Renderer::Renderer(Stage& stage, platform::Video& video)
@@ -193,17 +207,7 @@ bool Renderer::render() {
     }
     s.straight = false;
     s.painter.beginFrame(size, extentOf(patches));
-    for (const platform::PixelRect& patch : patches) {
-        if (s.baseDepth == 0) {
-            s.painter.paint(list, {*s.frame, toFrame, patch}, Painter::Ground::black);
-            continue;
-        }
-        s.video.aim(*s.frame, patch);
-        s.video.copy(*s.base, patch);
-        ++s.painter.drawCount;
-        s.painter.pixelCount += 1.0 * patch.width * patch.height;
-        s.painter.paint(std::span(list).subspan(s.baseDepth), {*s.frame, toFrame, patch}, Painter::Ground::kept);
-    }
+    for (const platform::PixelRect& patch : patches) s.paintPatch(list, *s.frame, toFrame, patch);
     s.painter.endFrame();
     s.shown = std::move(list);
 
@@ -262,15 +266,7 @@ void Renderer::present() {
     }
     const platform::PixelRect all{0, 0, size.width, size.height};
     s.painter.beginFrame(size, all);
-    if (s.baseDepth == 0) {
-        s.painter.paint(s.shown, {*window, s.toFrame, all}, Painter::Ground::black);
-    } else {
-        s.video.aim(*window, all);
-        s.video.copy(*s.base, all);
-        ++s.painter.drawCount;
-        s.painter.pixelCount += 1.0 * size.width * size.height;
-        s.painter.paint(std::span(s.shown).subspan(s.baseDepth), {*window, s.toFrame, all}, Painter::Ground::kept);
-    }
+    s.paintPatch(s.shown, *window, s.toFrame, all);
     s.painter.endFrame();
     s.video.show();
 }
