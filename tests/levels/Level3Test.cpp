@@ -212,7 +212,7 @@ TEST(Level3, HookCoverFuseAndCoinComeInOrder) {
     play.wait(1);
     EXPECT_NEAR(hook.rotation(), 1.5, 1.5) << "it falls back";
     play.drag("cover", 500, 0);
-    EXPECT_EQ(cover.x(), 215);
+    EXPECT_EQ(cover.x(), 355);
 
     play.turn("hook", -90);
     play.back();
@@ -222,17 +222,17 @@ TEST(Level3, HookCoverFuseAndCoinComeInOrder) {
 
     play.drag("cover", 365, 0);
     play.wait(0.4);
-    EXPECT_EQ(cover.x(), 215);
+    EXPECT_EQ(cover.x(), 355);
 
     play.drag("cover", 300, 0);
     play.grab("cover");
     const double caughtAt = cover.x();
     play.wait(0.4);
     EXPECT_EQ(cover.x(), caughtAt) << "a cover caught on its way back stays in the hand";
-    play.slide(582 - caughtAt, 0);
+    play.slide(722 - caughtAt, 0);
     play.release();
     play.wait(0.4);
-    EXPECT_EQ(cover.x(), 860);
+    EXPECT_EQ(cover.x(), 1000);
 
     play.tap("Room3PhonePuzzle.coin3");
     EXPECT_EQ(play.status().coins, 0);

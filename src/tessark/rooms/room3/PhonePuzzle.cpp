@@ -75,9 +75,9 @@ void PhonePuzzle::swingBack() {
 }
 
 void PhonePuzzle::checkCoverPosition() {
-    if (cover.x() <= 580) return slideCoverTo(COVER_TRACK.x);
+    if (cover.x() <= 720) return slideCoverTo(COVER_TRACK.x);
 
-    slideCoverTo(860);
+    slideCoverTo(1000);
     coverSlide.disarm();
     hide(host.cover_closed, scene().phone_closed);
     show(host.cover_open, scene().phone_open);
@@ -89,7 +89,7 @@ void PhonePuzzle::slideCoverTo(double x) {
 }
 
 void PhonePuzzle::collectFuse() {
-    if (!giveItem("room3Fuse", {603, 317})) return;
+    if (!giveItem("room3Fuse", {743, 317})) return;
     hide(phone_fuse, host.phone_fuse, scene().phone_fuse);
     onPress(coin3, &PhonePuzzle::collectCoin3);
 }
@@ -97,7 +97,7 @@ void PhonePuzzle::collectFuse() {
 void PhonePuzzle::collectCoin3() {
     sound("Coin_Sound");
     hide(coin3);
-    giveCoin({857, 381});
+    giveCoin({997, 381});
 }
 
 }  // namespace tessark::room3

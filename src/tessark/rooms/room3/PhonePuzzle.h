@@ -17,7 +17,7 @@ private:
     static constexpr double TIPPING_ANGLE = -35;
     static constexpr double rotScale = 0.1;
     static constexpr double acceleration = 0.1;
-    static constexpr Rect COVER_TRACK{215, 228, 680, 0};
+    static constexpr Rect COVER_TRACK{355, 228, 680, 0};
 
     void startRotate();
     bool refuseStep(double step);
