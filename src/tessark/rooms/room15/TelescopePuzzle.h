@@ -25,7 +25,7 @@ private:
     stage::Bitmap& view = make<stage::Bitmap>();
     Grab pan{*this, dragArea};
 
-    stage::Picture viewData;
+    Point lens;               ///< the size of the lens's square
     Rect limits;              ///< of the offsets
     Point scroll{450, 1200};  ///< the offset that the pan aims at
     Point visualScroll = scroll;
