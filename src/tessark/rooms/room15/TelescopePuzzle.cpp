@@ -2,6 +2,13 @@
 
 namespace tessark::room15 {
 
+namespace {
+
+/// The square behind the lens, which the ring's corners cut round.
+constexpr Rect LENS{340, 115, 520, 520};
+
+}  // namespace
+
 void TelescopePuzzle::enable() {
     hide(child("gray_cover"));
     child("distanceBand").setX(717);
@@ -9,8 +16,7 @@ void TelescopePuzzle::enable() {
     // The far view is shown whole and slides behind the lens, cut to the lens's square; the ring's corners hide the
     // rest of the square.
     view.picture = stage::Picture("TelescopeBigPicture");
-    lens = Point{picMask.width(), picMask.height()}.truncated();
-    limits = {0, 0, view.picture.width() - lens.x, view.picture.height() - lens.y};
+    limits = {0, 0, view.picture.width() - LENS.width, view.picture.height() - LENS.height};
     view.setMouseEnabled(false);
     addChild(view);
     updateView();
@@ -32,8 +38,8 @@ void TelescopePuzzle::updateView() {
     band1.setX(-316 + 579.5 * visualScroll.x / limits.width);
     band2.setY(-530 + 498 * (1 - visualScroll.y / limits.height));
     const Point corner = visualScroll.truncated();
-    view.moveTo(picMask.position() - corner);
-    view.setCrop(Rect{corner.x, corner.y, lens.x, lens.y});
+    view.moveTo(Point{LENS.x, LENS.y} - corner);
+    view.setCrop(Rect{corner.x, corner.y, LENS.width, LENS.height});
 }
 
 }  // namespace tessark::room15
