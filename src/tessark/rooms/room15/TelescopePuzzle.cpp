@@ -2,36 +2,44 @@
 
 namespace tessark::room15 {
 
+namespace {
+
+/// The square behind the lens, which the ring's corners cut round.
+constexpr Rect LENS{340, 115, 520, 520};
+
+}  // namespace
+
 void TelescopePuzzle::enable() {
     hide(child("gray_cover"));
-    show(picMask);
     child("distanceBand").setX(717);
 
-    viewData = stage::Picture("TelescopeBigPicture");
-    const Point size = Point{picMask.width(), picMask.height()}.truncated();
-    limits = {0, 0, viewData.width() - size.x, viewData.height() - size.y};
-    view.picture = stage::Picture(size.x, size.y);
-    view.moveTo(picMask.position());
-    view.setMask(&picMask);
+    // The far view is shown whole and slides behind the lens, cut to the lens's square; the ring's corners hide the
+    // rest of the square.
+    view.picture = stage::Picture("TelescopeBigPicture");
+    limits = {0, 0, view.picture.width() - LENS.width, view.picture.height() - LENS.height};
+    view.setMouseEnabled(false);
     addChild(view);
     updateView();
-    for (const char* part : {"band1", "band2", "stick1", "stick2", "ring1", "dragArea"}) child(part).raise();
+    for (const char* part : {"stick1", "stick2", "ring1", "dragArea"}) child(part).raise();
 
     pan.movesOver(*this).endsOverShell().onMove(&TelescopePuzzle::mouseMove).arm();
     onTick(&TelescopePuzzle::update);
 }
 
 void TelescopePuzzle::update() {
+    if (visualScroll == scroll) return;
     visualScroll = visualScroll + (scroll - visualScroll) * 0.1;
-    band1.setX(-316 + 579.5 * visualScroll.x / limits.width);
-    band2.setY(-530 + 498 * (1 - visualScroll.y / limits.height));
+    // Within a hundredth of a unit the eye has arrived, and a still view need not be drawn again.
+    if (std::abs(scroll.x - visualScroll.x) < 0.01 && std::abs(scroll.y - visualScroll.y) < 0.01) visualScroll = scroll;
     updateView();
 }
 
 void TelescopePuzzle::updateView() {
+    band1.setX(-316 + 579.5 * visualScroll.x / limits.width);
+    band2.setY(-530 + 498 * (1 - visualScroll.y / limits.height));
     const Point corner = visualScroll.truncated();
-    view.picture.clear();
-    view.picture.copyPixels(viewData, {corner.x, corner.y, view.picture.width(), view.picture.height()});
+    view.moveTo(Point{LENS.x, LENS.y} - corner);
+    view.setCrop(Rect{corner.x, corner.y, LENS.width, LENS.height});
 }
 
 }  // namespace tessark::room15

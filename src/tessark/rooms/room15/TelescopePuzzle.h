@@ -18,14 +18,12 @@ private:
     void update();
     void updateView();
 
-    Clip& picMask = child("picMask");
     Clip& band1 = child("band1");
     Clip& band2 = child("band2");
     Clip& dragArea = child("dragArea");
     stage::Bitmap& view = make<stage::Bitmap>();
     Grab pan{*this, dragArea};
 
-    stage::Picture viewData;
     Rect limits;              ///< of the offsets
     Point scroll{450, 1200};  ///< the offset that the pan aims at
     Point visualScroll = scroll;
