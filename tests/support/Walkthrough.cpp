@@ -1,6 +1,7 @@
 #include "support/Walkthrough.h"
 
 #include <cstdlib>
+#include <string_view>
 
 #include "support/Monkey.h"
 #include "tessark/Model.h"
@@ -59,18 +60,25 @@ void expectSilenceAfterLeaving(Player& play) {
     EXPECT_THAT(play.loops(), IsEmpty());
 }
 
+/// Keeps a screenshot of every step in VELLORAN_SHOTS/level07 (and level07-4to3 for the narrow screen), if it is set.
+void keepAlbum(Player& play, int level, std::string_view screen) {
+    const char* folder = std::getenv("VELLORAN_SHOTS");
+    if (!folder) return;
+    play.album =
+        std::filesystem::path(folder) / ((level < 10 ? "level0" : "level") + std::to_string(level)).append(screen);
+    std::filesystem::remove_all(play.album);
+    play.look("start");
+}
+
 void walksAt4To3(int level) {
     Player play(level, {.seed = 2, .screen = SCREEN_4_3});
+    keepAlbum(play, level, "-4to3");
     walk(play, level);
 }
 
 void walksAt16To9(int level) {
     Player play(level, {.screen = SCREEN_16_9});
-    if (const char* folder = std::getenv("VELLORAN_SHOTS")) {
-        play.album = std::filesystem::path(folder) / ((level < 10 ? "level0" : "level") + std::to_string(level));
-        std::filesystem::remove_all(play.album);
-        play.look("start");
-    }
+    keepAlbum(play, level, "");
     walk(play, level);
 }
 
