@@ -56,8 +56,8 @@ void ControlMechanism::driveDoor() {
     Clip& small = main.door_mechanism;
     couple(wheel1, wheel2, schaft, WHEEL_RADIUS, progress);
     couple(small.child("wheel1"), small.child("wheel2"), small.child("schaft"), SMALL_WHEEL_RADIUS, progress);
-    rope1.setY(ropeStart1 + progress / 2);
-    rope2.setY(ropeStart2 - progress / 2);
+    for (Clip* rope : {&rope1, &rope1Low}) rope->setY(ropeStart1 + progress / 2);
+    for (Clip* rope : {&rope2, &rope2Low}) rope->setY(ropeStart2 - progress / 2);
     main.updateDoor(progress);
     if (progress < DOOR_UP) return;
 

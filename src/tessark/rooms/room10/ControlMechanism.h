@@ -25,8 +25,11 @@ private:
     Clip& wheel2 = child("wheel2");
     Clip& schaft = child("schaft");
     Clip& schaftBtn = child("schaftBtn");
-    Clip& rope1 = child("rope1");
-    Clip& rope2 = child("rope2");
+    /// Each rope shows above the panel and below it, in two pieces that run together.
+    Clip& rope1 = child("rope1_top.rope1");
+    Clip& rope1Low = child("rope1_bottom.rope1_low");
+    Clip& rope2 = child("rope2_top.rope2");
+    Clip& rope2Low = child("rope2_bottom.rope2_low");
     Grab button{*this, child("start_btn")};
 
     const double ropeStart1 = rope1.y();
