@@ -147,7 +147,11 @@ const Walkthrough walkthrough(7, [](Player& play) {
     play.open(3);
     play.tap("reading_btn");
     play.look("chart");
+    EXPECT_TRUE(play.get("Room7.coin1").visible());
     play.tap("coin1_btn");
+    for (const char* view : {"CloseupRoom7_3", "Room7"}) {
+        EXPECT_FALSE(play.get(view + std::string(".coin1")).visible()) << view;
+    }
     play.backToScene();
 
     takeScrewdriver(play);
