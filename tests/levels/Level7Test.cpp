@@ -153,6 +153,9 @@ const Walkthrough walkthrough(7, [](Player& play) {
         EXPECT_FALSE(play.get(view + std::string(".coin1")).visible()) << view;
     }
     play.backToScene();
+    play.open(2);
+    EXPECT_FALSE(play.get("CloseupRoom7_2.coin1").visible()) << "the beds' view looks into the study too";
+    play.back();
 
     takeScrewdriver(play);
     searchBeds(play);
