@@ -153,9 +153,12 @@ const Walkthrough walkthrough(7, [](Player& play) {
         EXPECT_FALSE(play.get(view + std::string(".coin1")).visible()) << view;
     }
     play.backToScene();
-    play.open(2);
-    EXPECT_FALSE(play.get("CloseupRoom7_2.coin1").visible()) << "the beds' view looks into the study too";
-    play.back();
+    for (int closeup : {2, 4}) {
+        play.open(closeup);
+        EXPECT_FALSE(play.get("CloseupRoom7_" + std::to_string(closeup) + ".coin1").visible())
+            << "it looks into the study";
+        play.back();
+    }
 
     takeScrewdriver(play);
     searchBeds(play);
