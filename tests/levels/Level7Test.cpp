@@ -173,6 +173,26 @@ const Walkthrough walkthrough(7, [](Player& play) {
     play.tap("door_btn");
 });
 
+TEST(Level7, TheTeaTablesCoinShowsWhereverTheStudyIsSeen) {
+    Player play(7);
+    const auto expectShown = [&](bool shown) {
+        for (int closeup : {2, 4}) {
+            play.open(closeup);
+            const std::string view = "CloseupRoom7_" + std::to_string(closeup);
+            EXPECT_EQ(play.get(view + ".coin1").visible(), shown) << view;
+            play.back();
+        }
+        EXPECT_EQ(play.get("Room7.coin1").visible(), shown);
+    };
+    expectShown(true);
+    play.open(3);
+    play.tap("reading_btn");
+    play.tap("coin1_btn");
+    EXPECT_FALSE(play.get("CloseupRoom7_3.coin1").visible());
+    play.backToScene();
+    expectShown(false);
+}
+
 TEST(Level7, PinsAreTakenOnlyInTheirOrder) {
     const struct {
         std::vector<int> swings;

@@ -20,6 +20,7 @@ public:
     Clip& key = child("key");
     Clip& locker_open = child("locker_open");
     Clip& drawer_coin = child("locker_open.coin2");
+    Clip& table_coin = child("coin1");  ///< on the tea table, through the study's arch
     Clip& secret_comp_open = child("secret_comp_open");
     Clip& door_closed = child("door_closed");
     const std::vector<Clip*> cranks = numbered("handle", 3);  ///< on the bed that holds it

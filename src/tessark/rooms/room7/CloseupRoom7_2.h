@@ -13,6 +13,7 @@ public:
     void updateHandleLocation();
 
     BedCloseup& bedCloseup = addInner<BedCloseup>(*this);
+    Clip& table_coin = child("coin1");  ///< on the tea table, through the study's arch
 
 private:
     void showBedCloseup(int bed);

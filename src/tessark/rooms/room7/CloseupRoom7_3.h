@@ -1,6 +1,8 @@
 #pragma once
 
 #include "tessark/Closeup.h"
+#include "tessark/rooms/Room7.h"
+#include "tessark/rooms/room7/CloseupRoom7_2.h"
 #include "tessark/rooms/room7/DeskCloseup.h"
 #include "tessark/rooms/room7/LibraryCloseup.h"
 #include "tessark/rooms/room7/ReadingCorner.h"
@@ -27,7 +29,9 @@ public:
 
     LibraryCloseup& libraryCloseup = addInner<LibraryCloseup>(*this);
     DeskCloseup& deskCloseup = addInner<DeskCloseup>(*this);
-    ReadingCorner& readingCorner = addInner<ReadingCorner>(child("coin1"));
+    /// The tea table's coin shows here, in the attic and in the beds' view through the study's arch.
+    ReadingCorner& readingCorner = addInner<ReadingCorner>(
+        Nodes{&child("coin1"), &Room7::_instance->table_coin, &Room7::_instance->closeup<CloseupRoom7_2>().table_coin});
 };
 
 }  // namespace tessark::room7

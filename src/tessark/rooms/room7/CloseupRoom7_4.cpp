@@ -9,6 +9,10 @@ CloseupRoom7_4::CloseupRoom7_4() : Closeup("CloseupRoom7_4") {
     onPress(door_btn, [this] { openInner(exitPuzzle); });
 }
 
+void CloseupRoom7_4::open() {
+    table_coin.setVisible(Room7::_instance->table_coin.visible());
+}
+
 void CloseupRoom7_4::crankFitted() {
     show(door_closed.child("crank_fitted"), Room7::_instance->door_closed.child("crank_fitted"));
 }

@@ -18,11 +18,15 @@ public:
     ExitPuzzle& exitPuzzle = addInner<ExitPuzzle>(*this);
 
 private:
+    /// The study's tea table, seen through the arch, shows its coin as long as the attic does.
+    void open() override;
+
     void openDoor();
 
     Clip& door_btn = child("door_btn");
     Clip& door_closed = child("door_closed");
     Clip& door_open = child("door_open");
+    Clip& table_coin = child("coin1");
 };
 
 }  // namespace tessark::room7

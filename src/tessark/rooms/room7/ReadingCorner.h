@@ -4,12 +4,14 @@
 
 namespace tessark::room7 {
 
-/// An armchair, a coin on the tea table, and the chart that shows how the safe's dial is turned. `studyCoin` is the
-/// same coin as the study shows it.
+/// An armchair, a coin on the tea table, and the chart that shows how the safe's dial is turned. `mirrors` are the
+/// same coin as the other views show it.
 class ReadingCorner : public View {
 public:
-    explicit ReadingCorner(Clip& studyCoin) : View("Room7ReadingCorner") {
-        placeCoin(child("coin1_btn"), {357, 420}, {&child("coin1"), &studyCoin});
+    explicit ReadingCorner(const Nodes& mirrors) : View("Room7ReadingCorner") {
+        Nodes coins{&child("coin1")};
+        coins.insert(coins.end(), mirrors.begin(), mirrors.end());
+        placeCoin(child("coin1_btn"), {357, 420}, coins);
     }
 };
 

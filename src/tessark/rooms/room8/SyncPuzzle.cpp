@@ -42,7 +42,6 @@ void SyncPuzzle::watchLever() {
 void SyncPuzzle::turnWheels() {
     w1.rotateBy(-rotAmount1);
     w2.rotateBy(rotAmount2);
-    pin.rotateBy(rotAmount2);
 }
 
 void SyncPuzzle::speedUp() {

@@ -34,7 +34,6 @@ private:
     Clip& slider = child("slider");
     Clip& w1 = child("w1");
     Clip& w2 = child("w2");
-    Clip& pin = child("pin");
     Clip& btn1 = child("btn1");
     Clip& btn2 = child("btn2");
     Clip& so_btn = child("so_btn");
