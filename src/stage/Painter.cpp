@@ -225,8 +225,9 @@ void Painter::paint(const Draw& draw, const Canvas& canvas, const std::shared_pt
     const bool inFrame = canvas.texture.size() == frameSize_ && scratchInUse_ == 0 && layersInUse_ == 0;
     const Composed* made = inFrame ? composed(*masked, canvas.matrix, draw.area) : nullptr;
     if (made && toRect(made->region).contains(toRect(region))) {
-        const Rect shares = onto(toRect(whole(made->texture->size()))).inverse() * toRect(region);
-        copy(made->texture, shares, {canvas.texture, {}, region}, colourOf(draw.tint, draw.alpha), blendOf(draw));
+        Texture* texture = composites_[made->slot].get();
+        const Rect shares = onto(toRect(whole(texture->size()))).inverse() * toRect(region);
+        copy(texture, shares, {canvas.texture, {}, region}, colourOf(draw.tint, draw.alpha), blendOf(draw));
         return;
     }
     Texture* content = scratch(scratchInUse_++, canvas.texture.size());
@@ -303,7 +304,7 @@ std::unique_ptr<Texture> Painter::renderLayer(const Layer& layer, Rect area, dou
 }
 
 void Painter::beginFrame(Size size, PixelRect extent) {
-    mostComposed_ = std::max(mostComposed_, composed_.size());
+    for (const Composed& made : composed_) mostComposed_ = std::max(mostComposed_, made.slot + 1);
     frameSize_ = size;
     extent_ = extent;
     composed_.clear();
@@ -321,9 +322,18 @@ const Painter::Composed* Painter::composed(const Masked& masked, const Matrix& m
     const PixelRect region =
         toPixels((matrix * area).intersection(toRect(extent_)).intersection(toRect(whole(frameSize_))));
     if (region.width <= 0 || region.height <= 0) return nullptr;
-    if (composed_.size() >= composites_.size()) composites_.resize(composed_.size() + 1);
-    // Drawn where it is in the frame, with the very numbers that a patch would be drawn with.
-    Texture* content = atLeast(composites_[composed_.size()], frameSize_, video_);
+    // Drawn where it is in the frame, with the very numbers that a patch would be drawn with. Each composite is the
+    // size of the frame, so those that lie apart, as a row of masked windows does, share one; a pixel is left between
+    // them, for smoothing.
+    const Rect margin = toRect(region).grown(1);
+    std::size_t slot = 0;
+    while (std::ranges::any_of(composed_, [&](const Composed& made) {
+        return made.slot == slot && !toRect(made.region).intersection(margin).empty();
+    })) {
+        ++slot;
+    }
+    if (slot >= composites_.size()) composites_.resize(slot + 1);
+    Texture* content = atLeast(composites_[slot], frameSize_, video_);
     Texture* mask = scratch(scratchInUse_++, frameSize_);
     if (content && mask) {
         const auto blockOf = [&](const Texture& texture) {
@@ -335,7 +345,7 @@ const Painter::Composed* Painter::composed(const Masked& masked, const Matrix& m
     }
     --scratchInUse_;
     if (!content || !mask) return nullptr;
-    composed_.push_back({&masked, matrix, region, content});
+    composed_.push_back({&masked, matrix, region, slot});
     return &composed_.back();
 }
 

@@ -87,12 +87,12 @@ private:
     static platform::Texture* atLeast(std::unique_ptr<platform::Texture>& texture, platform::Size size,
                                       platform::Video& video);
 
-    /// A masked draw of this frame as it was composed, over `region` of the frame.
+    /// A masked draw of this frame as it was composed, over `region` of the frame, in the composite `slot`.
     struct Composed {
         const Masked* masked;
         Matrix matrix;
         platform::PixelRect region;
-        platform::Texture* texture;
+        std::size_t slot;
     };
     const Composed* composed(const Masked& masked, const Matrix& matrix, Rect area);
 
@@ -106,7 +106,7 @@ private:
     platform::Size frameSize_;
     platform::PixelRect extent_;
     std::vector<Composed> composed_;
-    std::size_t mostComposed_ = 0;
+    std::size_t mostComposed_ = 0;  ///< composites that a frame has needed since the last was ended
     std::vector<std::unique_ptr<platform::Texture>> composites_;
 };
 
