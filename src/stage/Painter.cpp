@@ -16,6 +16,10 @@ constexpr int LARGEST_TEXTURE = 4096;
 constexpr double BAKED_DENSITY = 1.5;
 constexpr std::size_t FREED_ENOUGH = 32 << 20;  ///< worth handing back to the system
 
+/// How many frames a picture that is not kept ready keeps its texture once it is no longer drawn: a menu that is
+/// closed, a tooltip that blinks. About two seconds.
+constexpr std::uint64_t UNLISTED_FRAMES = 120;
+
 Vertex colourOf(std::uint32_t rgb, double alpha) {
     const auto channel = [&](std::uint32_t value) {
         return static_cast<std::uint8_t>(std::lround((value & 255) * alpha));
@@ -93,11 +97,30 @@ std::span<const Rect> Painter::solid(const Draw& draw) const {
     return kept->second.solid;
 }
 
-void Painter::sweep() {
+void Painter::markListed(const DrawList& list) {
+    for (const Draw& draw : list) {
+        if (const auto* image = std::get_if<std::shared_ptr<const Image>>(&draw.source)) {
+            const auto kept = kept_.find(image->get());
+            if (kept != kept_.end()) kept->second.listed = lists_;
+        } else if (const auto* layer = std::get_if<std::shared_ptr<const Layer>>(&draw.source)) {
+            markListed((*layer)->draws);
+        } else if (const auto* masked = std::get_if<std::shared_ptr<const Masked>>(&draw.source)) {
+            markListed((*masked)->draws);
+            markListed((*masked)->mask);
+        }
+    }
+}
+
+void Painter::sweep(const DrawList& list) {
+    ++lists_;
+    markListed(list);
     std::size_t freed = 0;
     std::erase_if(kept_, [&](const auto& entry) {
-        const bool gone = entry.second.source.expired();
-        if (gone) freed += bytesOf(entry.second.texture.get());
+        const Kept& kept = entry.second;
+        // A picture that is let go is decoded again, on a worker, when it is next drawn.
+        const auto resting = [&] { return !kept.picture->keptReady() && lists_ - kept.listed > UNLISTED_FRAMES; };
+        const bool gone = kept.source.expired() || (kept.picture && resting());
+        if (gone) freed += bytesOf(kept.texture.get());
         return gone;
     });
     decoder_.sweep();
@@ -167,8 +190,12 @@ void Painter::keepAll(std::vector<std::shared_ptr<const Image>> images) {
     while (!images.empty()) {
         auto [index, decoded] = decoder_.takeFirst(images);
         auto texture = decoded.pixels.rgba.empty() ? nullptr : video_.createTexture(decoded.pixels);
-        kept_[images[index].get()] = {images[index], std::move(texture), std::move(decoded.inked),
-                                      std::move(decoded.solid)};
+        kept_[images[index].get()] = {.source = images[index],
+                                      .texture = std::move(texture),
+                                      .inked = std::move(decoded.inked),
+                                      .solid = std::move(decoded.solid),
+                                      .picture = images[index].get(),
+                                      .listed = lists_};
         images.erase(images.begin() + static_cast<std::ptrdiff_t>(index));
     }
 }
