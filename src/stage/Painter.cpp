@@ -17,8 +17,8 @@ constexpr double BAKED_DENSITY = 1.5;
 constexpr std::size_t FREED_ENOUGH = 32 << 20;  ///< worth handing back to the system
 
 /// How many frames a picture that is not kept ready keeps its texture once it is no longer drawn: a menu that is
-/// closed, a tooltip that blinks. About two seconds.
-constexpr std::uint64_t UNLISTED_FRAMES = 120;
+/// closed, a tooltip that blinks. Half a second.
+constexpr std::uint64_t UNLISTED_FRAMES = 30;
 
 Vertex colourOf(std::uint32_t rgb, double alpha) {
     const auto channel = [&](std::uint32_t value) {
