@@ -178,7 +178,10 @@ std::shared_ptr<const Image> Package::image(const BakedPicture& baked) {
 std::vector<std::shared_ptr<const Image>> Package::preload(std::string_view folder) {
     std::vector<std::shared_ptr<const Image>> held;
     for (const std::string& asset : assets(folder)) {
-        forEachPicture(*layout(asset), [&](const BakedPicture& baked) { held.push_back(image(baked)); });
+        forEachPicture(*layout(asset), [&](const BakedPicture& baked) {
+            held.push_back(image(baked));
+            held.back()->keepReady();
+        });
     }
     return held;
 }

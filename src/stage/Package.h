@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
@@ -56,6 +57,11 @@ public:
 
     bool opaque() const { return opaque_; }
 
+    /// Whether its texture is kept for as long as it is held, drawn or not. A level's pictures are, so that each of
+    /// its views shows at once; those of menus and other passing things are let go while they are not drawn.
+    bool keptReady() const { return ready_; }
+    void keepReady() const { ready_ = true; }
+
     /// What decoding it takes, in proportion to other pictures: a file's area. Pixels at hand take nothing.
     double cost() const { return area_; }
 
@@ -84,6 +90,7 @@ private:
     mutable std::shared_ptr<const AlphaMap> alpha_;
     mutable bool alphaWanted_ = false;
     mutable std::function<void()> hurry_;
+    mutable std::atomic<bool> ready_ = false;
 };
 
 /// The game's content: a zip of `layouts/<folder>/<asset>.json`, `pictures/<id>.webp`, `sounds/<name>.ogg` and
@@ -106,7 +113,8 @@ public:
 
     std::shared_ptr<const Image> image(const BakedPicture& baked);
 
-    /// The pictures of a folder's assets. They are decoded in the background, and kept as long as they are held.
+    /// The pictures of a folder's assets. They are decoded in the background, and kept as long as they are held,
+    /// whether drawn or not.
     [[nodiscard]] std::vector<std::shared_ptr<const Image>> preload(std::string_view folder);
 
     /// The pictures that have come into use since the last call.

@@ -16,6 +16,10 @@ constexpr int LARGEST_TEXTURE = 4096;
 constexpr double BAKED_DENSITY = 1.5;
 constexpr std::size_t FREED_ENOUGH = 32 << 20;  ///< worth handing back to the system
 
+/// How many frames a picture that is not kept ready keeps its texture once it is no longer drawn: a menu that is
+/// closed, a tooltip that blinks. Half a second.
+constexpr std::uint64_t UNLISTED_FRAMES = 30;
+
 Vertex colourOf(std::uint32_t rgb, double alpha) {
     const auto channel = [&](std::uint32_t value) {
         return static_cast<std::uint8_t>(std::lround((value & 255) * alpha));
@@ -93,11 +97,30 @@ std::span<const Rect> Painter::solid(const Draw& draw) const {
     return kept->second.solid;
 }
 
-void Painter::sweep() {
+void Painter::markListed(const DrawList& list) {
+    for (const Draw& draw : list) {
+        if (const auto* image = std::get_if<std::shared_ptr<const Image>>(&draw.source)) {
+            const auto kept = kept_.find(image->get());
+            if (kept != kept_.end()) kept->second.listed = lists_;
+        } else if (const auto* layer = std::get_if<std::shared_ptr<const Layer>>(&draw.source)) {
+            markListed((*layer)->draws);
+        } else if (const auto* masked = std::get_if<std::shared_ptr<const Masked>>(&draw.source)) {
+            markListed((*masked)->draws);
+            markListed((*masked)->mask);
+        }
+    }
+}
+
+void Painter::sweep(const DrawList& list) {
+    ++lists_;
+    markListed(list);
     std::size_t freed = 0;
     std::erase_if(kept_, [&](const auto& entry) {
-        const bool gone = entry.second.source.expired();
-        if (gone) freed += bytesOf(entry.second.texture.get());
+        const Kept& kept = entry.second;
+        // A picture that is let go is decoded again, on a worker, when it is next drawn.
+        const auto resting = [&] { return !kept.picture->keptReady() && lists_ - kept.listed > UNLISTED_FRAMES; };
+        const bool gone = kept.source.expired() || (kept.picture && resting());
+        if (gone) freed += bytesOf(kept.texture.get());
         return gone;
     });
     decoder_.sweep();
@@ -167,8 +190,12 @@ void Painter::keepAll(std::vector<std::shared_ptr<const Image>> images) {
     while (!images.empty()) {
         auto [index, decoded] = decoder_.takeFirst(images);
         auto texture = decoded.pixels.rgba.empty() ? nullptr : video_.createTexture(decoded.pixels);
-        kept_[images[index].get()] = {images[index], std::move(texture), std::move(decoded.inked),
-                                      std::move(decoded.solid)};
+        kept_[images[index].get()] = {.source = images[index],
+                                      .texture = std::move(texture),
+                                      .inked = std::move(decoded.inked),
+                                      .solid = std::move(decoded.solid),
+                                      .picture = images[index].get(),
+                                      .listed = lists_};
         images.erase(images.begin() + static_cast<std::ptrdiff_t>(index));
     }
 }
@@ -225,8 +252,9 @@ void Painter::paint(const Draw& draw, const Canvas& canvas, const std::shared_pt
     const bool inFrame = canvas.texture.size() == frameSize_ && scratchInUse_ == 0 && layersInUse_ == 0;
     const Composed* made = inFrame ? composed(*masked, canvas.matrix, draw.area) : nullptr;
     if (made && toRect(made->region).contains(toRect(region))) {
-        const Rect shares = onto(toRect(whole(made->texture->size()))).inverse() * toRect(region);
-        copy(made->texture, shares, {canvas.texture, {}, region}, colourOf(draw.tint, draw.alpha), blendOf(draw));
+        Texture* texture = composites_[made->slot].get();
+        const Rect shares = onto(toRect(whole(texture->size()))).inverse() * toRect(region);
+        copy(texture, shares, {canvas.texture, {}, region}, colourOf(draw.tint, draw.alpha), blendOf(draw));
         return;
     }
     Texture* content = scratch(scratchInUse_++, canvas.texture.size());
@@ -303,7 +331,7 @@ std::unique_ptr<Texture> Painter::renderLayer(const Layer& layer, Rect area, dou
 }
 
 void Painter::beginFrame(Size size, PixelRect extent) {
-    mostComposed_ = std::max(mostComposed_, composed_.size());
+    for (const Composed& made : composed_) mostComposed_ = std::max(mostComposed_, made.slot + 1);
     frameSize_ = size;
     extent_ = extent;
     composed_.clear();
@@ -321,9 +349,18 @@ const Painter::Composed* Painter::composed(const Masked& masked, const Matrix& m
     const PixelRect region =
         toPixels((matrix * area).intersection(toRect(extent_)).intersection(toRect(whole(frameSize_))));
     if (region.width <= 0 || region.height <= 0) return nullptr;
-    if (composed_.size() >= composites_.size()) composites_.resize(composed_.size() + 1);
-    // Drawn where it is in the frame, with the very numbers that a patch would be drawn with.
-    Texture* content = atLeast(composites_[composed_.size()], frameSize_, video_);
+    // Drawn where it is in the frame, with the very numbers that a patch would be drawn with. Each composite is the
+    // size of the frame, so those that lie apart, as a row of masked windows does, share one; a pixel is left between
+    // them, for smoothing.
+    const Rect margin = toRect(region).grown(1);
+    std::size_t slot = 0;
+    while (std::ranges::any_of(composed_, [&](const Composed& made) {
+        return made.slot == slot && !toRect(made.region).intersection(margin).empty();
+    })) {
+        ++slot;
+    }
+    if (slot >= composites_.size()) composites_.resize(slot + 1);
+    Texture* content = atLeast(composites_[slot], frameSize_, video_);
     Texture* mask = scratch(scratchInUse_++, frameSize_);
     if (content && mask) {
         const auto blockOf = [&](const Texture& texture) {
@@ -335,7 +372,7 @@ const Painter::Composed* Painter::composed(const Masked& masked, const Matrix& m
     }
     --scratchInUse_;
     if (!content || !mask) return nullptr;
-    composed_.push_back({&masked, matrix, region, content});
+    composed_.push_back({&masked, matrix, region, slot});
     return &composed_.back();
 }
 

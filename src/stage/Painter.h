@@ -48,8 +48,9 @@ public:
     /// Ends the frame, and frees the composites that it did not need.
     void endFrame();
 
-    /// Frees the textures of what is no longer in use.
-    void sweep();
+    /// Frees the textures of what is no longer held, and of the pictures that have not been in the lists to be
+    /// drawn for a while, unless they are kept ready. This is the list of the frame to come.
+    void sweep(const DrawList& list);
 
     bool decoding() const { return decoder_.busy(); }
     std::size_t bytes() const;
@@ -64,7 +65,11 @@ private:
         std::vector<Rect> inked{{0, 0, 1, 1}};
         std::vector<Rect> solid;
         double density = 0;  ///< pixels a unit; for lettering, its size in pixels
+        const Image* picture = nullptr;
+        std::uint64_t listed = 0;  ///< the last list that held the picture
     };
+
+    void markListed(const DrawList& list);
 
     /// Waits for the pictures to be decoded, and makes textures of them.
     void keepAll(std::vector<std::shared_ptr<const Image>> images);
@@ -87,12 +92,12 @@ private:
     static platform::Texture* atLeast(std::unique_ptr<platform::Texture>& texture, platform::Size size,
                                       platform::Video& video);
 
-    /// A masked draw of this frame as it was composed, over `region` of the frame.
+    /// A masked draw of this frame as it was composed, over `region` of the frame, in the composite `slot`.
     struct Composed {
         const Masked* masked;
         Matrix matrix;
         platform::PixelRect region;
-        platform::Texture* texture;
+        std::size_t slot;
     };
     const Composed* composed(const Masked& masked, const Matrix& matrix, Rect area);
 
@@ -100,13 +105,14 @@ private:
     platform::Typesetter& typesetter_;
     Decoder decoder_;
     std::unordered_map<const void*, Kept> kept_;
+    std::uint64_t lists_ = 0;
     std::vector<std::unique_ptr<platform::Texture>> scratch_;
     std::size_t scratchInUse_ = 0;
     int layersInUse_ = 0;
     platform::Size frameSize_;
     platform::PixelRect extent_;
     std::vector<Composed> composed_;
-    std::size_t mostComposed_ = 0;
+    std::size_t mostComposed_ = 0;  ///< composites that a frame has needed since the last was ended
     std::vector<std::unique_ptr<platform::Texture>> composites_;
 };
 

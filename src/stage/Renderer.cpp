@@ -118,7 +118,8 @@ struct Renderer::State {
     /// from the kept frame would cost as much again. The kept frame is then `stale` until it is painted whole.
     bool straight = false;
     bool stale = false;
-    bool framing = false;  ///< the kept frame has to be brought up to date
+    bool framing = false;    ///< the kept frame has to be brought up to date
+    bool forgotten = false;  ///< the kept frame is to be painted anew, whole, in the texture that it has
     bool lastStraight = false;
     Matrix toFrame;
 
@@ -146,9 +147,9 @@ bool Renderer::render() {
     State& s = *state_;
     s.painter.drawCount = 0;
     s.painter.pixelCount = 0;
-    s.painter.sweep();
 
     DrawList list = s.stage.drawList();
+    s.painter.sweep(list);
     dropCovered(list);
 
     const platform::Size size = s.video.pixelSize();
@@ -159,9 +160,13 @@ bool Renderer::render() {
 
     TileGrid changed(size, 48);
     std::size_t depth = 0;
-    const bool kept = s.frame && s.frame->size() == size;
+    const bool kept = s.frame && s.frame->size() == size && !s.forgotten;
     if (!kept) {
-        s.frame = s.video.createTarget(size);
+        if (!s.frame || s.frame->size() != size) {
+            s.frame.reset();
+            s.frame = s.video.createTarget(size);
+        }
+        s.forgotten = false;
         s.base.reset();
         s.baseDepth = 0;
         changed.mark(all);
@@ -273,7 +278,7 @@ void Renderer::present() {
 
 void Renderer::invalidate() {
     State& s = *state_;
-    s.frame.reset();
+    s.forgotten = true;
     s.base.reset();
     s.straight = s.stale = false;
 }

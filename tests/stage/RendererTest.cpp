@@ -205,6 +205,73 @@ TEST_F(Drawing, APictureKeepsWhatWasDrawnIntoIt) {
     EXPECT_EQ(block.visibleBounds(), (stage::Rect{10, 10, 30, 30}));
 }
 
+TEST_F(Drawing, MaskedDrawsThatLieApartShareACompositeAndThoseThatOverlapDoNot) {
+    stage::Renderer& renderer = play.renderer();
+    stage::Renderer fresh(play.stage(), play.video());
+    renderer.render();
+    const std::size_t before = renderer.pictureBytes();
+
+    // What moves under them has them repainted.
+    auto& left = root.add<stage::Shape>();
+    left.fillRect({200, 355, 10, 10}, 0xffff00);
+    auto& right = root.add<stage::Shape>();
+    right.fillRect({600, 355, 10, 10}, 0xffff00);
+
+    // Panes seen only through two bars, a narrow one over a wide one, with a gap between.
+    const auto window = [&](stage::Rect pane, std::uint32_t colour) {
+        auto& glass = root.add<stage::Shape>();
+        glass.fillRect(pane, colour);
+        auto& bars = root.add<stage::Shape>();
+        bars.fillRect({pane.x + 10, pane.y + 10, pane.width - 20, 20}, 0xffffff);
+        bars.fillRect({pane.x + 10, pane.y + 50, pane.width - 20, pane.height - 60}, 0xffffff);
+        glass.setMask(&bars);
+    };
+    for (int i = 0; i < 4; ++i) window({100.0 + 150 * i, 640, 100, 100}, 0x30a000 + 0x40 * i);
+    window({100, 300, 600, 100}, 0xc00000);
+    window({150, 320, 600, 100}, 0x0000c0);
+    renderer.render();
+    EXPECT_LT(renderer.pictureBytes(), before + std::size_t{8} * 1000 * 750) << "one more, for the pair that overlaps";
+
+    // Two patches far apart, each across both of the pair, are painted from the same composites.
+    renderer.render();
+    left.moveBy({3, 0});
+    right.moveBy({-3, 0});
+    renderer.render();
+    EXPECT_TRUE(renderer.screenshot().rgba == fresh.screenshot().rgba);
+    expectColour(565, 700, 0x30a0c0);
+    expectColour(555, 645, GROUND);
+    expectColour(130, 320, 0xc00000);
+    expectColour(400, 340, 0x0000c0);
+    expectColour(400, 360, 0xc00000);
+}
+
+TEST_F(Drawing, APictureThatIsNotDrawnGivesUpItsTextureUnlessItIsKeptReady) {
+    stage::Renderer& renderer = play.renderer();
+    const platform::Pixels shown = renderer.screenshot();
+    const std::size_t held = renderer.pictureBytes();
+    const std::size_t picture = std::size_t{4} * 1500 * 1125;
+
+    // A second view of the same art draws from the same texture.
+    stage::Clip& twin = root.add<stage::Clip>("TestScene");
+    renderer.render();
+    EXPECT_LT(renderer.pictureBytes(), held + picture);
+
+    const auto hiddenForAWhile = [&] {
+        scene.hide();
+        twin.hide();
+        for (int frame = 0; frame < 150; ++frame) renderer.render();
+        const std::size_t bytes = renderer.pictureBytes();
+        scene.show();
+        return bytes;
+    };
+    const std::size_t letGo = hiddenForAWhile();
+    EXPECT_LT(letGo, held - picture / 2);
+    EXPECT_TRUE(renderer.screenshot().rgba == shown.rgba) << "decoded again as it was";
+
+    const auto ready = play.stage().package.preload("scene");
+    EXPECT_GE(hiddenForAWhile(), letGo + picture);
+}
+
 TEST_F(Drawing, PicturesAreReleasedWithTheirLastView) {
     play.renderer().render();
     const std::size_t held = play.renderer().pictureBytes();

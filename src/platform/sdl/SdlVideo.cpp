@@ -106,6 +106,8 @@ SDL_Rect letterbox(Size shape, Size space) {
 SdlVideo::SdlVideo(SDL_Window& window, Size screen, bool waitForDisplay) : window_(window), screen_(screen) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Pictures are drawn in order, bottom first: the window needs no depth buffer.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     renderer_.reset(SDL_CreateRenderer(&window, -1, waitForDisplay ? flags | SDL_RENDERER_PRESENTVSYNC : flags));
     if (!renderer_ || SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(Blend::over)) != 0) {
