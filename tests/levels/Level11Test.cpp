@@ -202,6 +202,25 @@ TEST(Level11, UnsteeredSubmarineNeverArrivesButCanStillBeBroughtIn) {
     play.expectCompleted(11);
 }
 
+TEST(Level11, LockerDoorShowsItsTilesAsTurned) {
+    Player play(11);
+    play.open(2);
+    play.tap("cover_btn");
+    const double before = play.get("Room11UnlockPuzzle.p3").rotation();
+    play.tap("Room11UnlockPuzzle.p3");
+    play.wait(0.25);
+    play.tap("Room11UnlockPuzzle.p3");
+    play.wait(0.25);
+    const double turned = play.get("Room11UnlockPuzzle.p3").rotation();
+    ASSERT_NE(std::lround(turned - before) % 360, 0);
+    play.back();
+    play.look("locker-tiles-turned");
+    for (const std::string door : {"CloseupRoom11_2.unlock_puzzle.", "Room11.unlock_puzzle."}) {
+        EXPECT_EQ(play.get(door + "p3").rotation(), turned) << door;
+        EXPECT_EQ(play.get(door + "p4").rotation(), play.get("Room11UnlockPuzzle.p4").rotation()) << door;
+    }
+}
+
 TEST(Level11, KeypadGroupsItsSymbols) {
     Player play(11);
     play.open(4);

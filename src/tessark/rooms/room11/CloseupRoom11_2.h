@@ -12,6 +12,9 @@ public:
 
     void doorUnlockComplete();
 
+    /// Turns the tiles of the lock on the door, here and on the quay, as the lock's own view has them.
+    void showTiles(const std::vector<Clip*>& tiles);
+
     UnlockPuzzle& unlockPzl = addInner<UnlockPuzzle>(*this);
     View& lettersPopup = addInner<View>("Room11LettersPopup");
 

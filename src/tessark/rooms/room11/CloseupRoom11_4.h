@@ -37,7 +37,7 @@ public:
 
     Clip& smallWheel = child("smallWheel");
     Clip& navigation = child("navigation");
-    Clip& water = child("water");
+    Clip& water = child("pane.water");
     Clip& submarineExit = child("submarineExit");
 
 private:
@@ -48,7 +48,7 @@ private:
     void radarPuzzleUpdate();
     void leave();
 
-    Clip& waves = child("water.deep.waves");
+    Clip& waves = child("pane.water.deep.waves");
     Clip& exitBtn = child("submarineExit.exitBtn");
     SubmarineGame& bigWheel;
     SystemsPuzzle& systemsPzl;

@@ -1,6 +1,7 @@
 #include "tessark/rooms/room11/SubmarineGame.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 #include "tessark/FXSounds.h"
 #include "tessark/effects/starfield/StarField.h"
@@ -86,7 +87,13 @@ void SubmarineGame::nextCheckpoint() {
 }
 
 void SubmarineGame::update() {
-    wheel.rotateBy((currentRot - wheel.rotation()) / 12);
+    // The wheel eases towards where the hand holds it, and settles there rather than creeping for ever.
+    const double lag = currentRot - wheel.rotation();
+    if (std::abs(lag) < 0.01) {
+        wheel.setRotation(currentRot);
+    } else {
+        wheel.rotateBy(lag / 12);
+    }
     main->water.setRotation(-wheel.rotation() / 5);
     if (!gameOn) return;
 

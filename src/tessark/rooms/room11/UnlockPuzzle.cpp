@@ -43,6 +43,7 @@ void UnlockPuzzle::turnTile(Clip* tile) {
 }
 
 void UnlockPuzzle::tileTurned() {
+    main.showTiles(tiles);
     armed = !solved();
     if (armed) return;
     sound("UnscrewBolt");
