@@ -58,6 +58,56 @@ TEST(Video, KeepsItsAimAndClipWhileOtherTargetsAreMadeAndRead) {
     EXPECT_EQ(video->createTarget({1 << 20, 1}), nullptr);
 }
 
+/// A 2x2 texture laid over a rectangle of the target.
+std::array<Vertex, 6> over(float x, float y, float width, float height) {
+    const auto corner = [&](float u, float v) {
+        return Vertex{x + u * width, y + v * height, 255, 255, 255, 255, u, v};
+    };
+    return {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)};
+}
+
+TEST(Video, SamplesSmoothlyButWhereATextureLiesPixelForPixel) {
+    const auto video = makeOffscreenVideo({8, 8});
+    const auto texture = video->createTexture({{2, 2}, {255, 0, 0, 255, 0, 0, 255, 255, 0, 255, 0, 255, 0, 0, 0, 255}});
+    const auto red = [&](const Pixels& pixels, int x, int y) { return pixels.rgba[std::size_t{4} * (y * 8 + x)]; };
+
+    // Each draw keeps the filter it was queued with, in either order: stretched and off by half a pixel they are
+    // smoothed, and pixel for pixel they give the texture's own pixels.
+    const auto drawInto = [&](bool reversed) {
+        const auto target = video->createTarget({8, 4});
+        std::vector draws{over(0, 0, 4, 4), over(4, 0, 2, 2), over(4.5f, 2, 2, 2)};
+        if (reversed) std::ranges::reverse(draws);
+        video->aim(*target, {0, 0, 8, 4});
+        for (const auto& draw : draws) video->draw(texture.get(), draw, Blend::replace);
+        return video->read(*target);
+    };
+    const Pixels drawn = drawInto(false);
+    EXPECT_GT(red(drawn, 1, 1), 20);
+    EXPECT_LT(red(drawn, 1, 1), 235);
+    EXPECT_EQ(std::vector(drawn.rgba.begin() + 16, drawn.rgba.begin() + 24),
+              std::vector<std::uint8_t>({255, 0, 0, 255, 0, 0, 255, 255}));
+    EXPECT_GT(red(drawn, 5, 2), 20);
+    EXPECT_LT(red(drawn, 5, 2), 235);
+    EXPECT_EQ(drawInto(true).rgba, drawn.rgba);
+}
+
+TEST(Video, ShowsAFrameOfTheWindowsSizePixelForPixel) {
+    const auto video = makeOffscreenVideo({8, 8});
+    Pixels pixels{{8, 8}, std::vector<std::uint8_t>(256)};
+    for (std::size_t i = 0; i < pixels.rgba.size(); ++i) pixels.rgba[i] = i % 4 == 3 ? 255 : (i * 73) % 256;
+    const auto frame = video->createTexture(pixels);
+    video->present(*frame);
+    Texture* window = video->windowTarget();
+    ASSERT_NE(window, nullptr);
+    const Pixels shown = video->read(*window);
+    ASSERT_EQ(shown.rgba.size(), pixels.rgba.size());
+    for (std::size_t i = 0; i < pixels.rgba.size(); ++i) {
+        if (i % 4 != 3) {
+            EXPECT_EQ(shown.rgba[i], pixels.rgba[i]) << i;
+        }
+    }
+}
+
 // The software renderer keeps textures on the heap, so what a target still holds once it is gone can be seen there.
 TEST(Video, ATargetThatIsDestroyedGivesBackItsPixels) {
     const auto video = makeOffscreenVideo({8, 8});

@@ -47,12 +47,36 @@ struct SdlTexture : Texture {
 
     Owned<SDL_Texture, SDL_DestroyTexture> handle;
     Size extent;
+    bool sharp = false;  ///< sampled from the nearest pixel, not smoothly
     SDL_Renderer* renderer;
     Detach detach;  ///< for a target
 };
 
 SDL_Texture* handleOf(Texture& texture) {
     return static_cast<SdlTexture&>(texture).handle.get();
+}
+
+/// Samples a texture from its nearest pixel or smoothly. SDL sets that on the texture at once, while the draws are only
+/// queued, so those queued with the other filter are drawn first.
+void sample(SDL_Renderer* renderer, Texture& texture, bool sharp) {
+    auto& made = static_cast<SdlTexture&>(texture);
+    if (made.sharp == sharp) return;
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureScaleMode(made.handle.get(), sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    made.sharp = sharp;
+}
+
+/// Whether triangles lay a texture on the target pixel for pixel, each of its pixels' centres on one of the target's.
+/// There the nearest pixel is what smooth sampling would give, and it is found with a quarter of the reads.
+bool pixelForPixel(std::span<const Vertex> triangles, Size size) {
+    constexpr float SLACK = 1e-3f;
+    const float width = static_cast<float>(size.width), height = static_cast<float>(size.height);
+    const float dx = triangles[0].x - triangles[0].u * width, dy = triangles[0].y - triangles[0].v * height;
+    if (std::abs(dx - std::round(dx)) > SLACK || std::abs(dy - std::round(dy)) > SLACK) return false;
+    return std::ranges::all_of(triangles, [&](const Vertex& corner) {
+        return std::abs(corner.x - corner.u * width - dx) <= SLACK &&
+               std::abs(corner.y - corner.v * height - dy) <= SLACK;
+    });
 }
 
 SDL_BlendMode blendMode(Blend blend) {
@@ -172,6 +196,7 @@ void SdlVideo::draw(Texture* texture, std::span<const Vertex> triangles, Blend b
 
     SDL_Texture* source = texture ? handleOf(*texture) : nullptr;
     if (source) {
+        sample(renderer_.get(), *texture, pixelForPixel(triangles, texture->size()));
         SDL_SetTextureBlendMode(source, blendMode(blend));
     } else {
         SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(blend));
@@ -183,12 +208,9 @@ void SdlVideo::copy(Texture& source, PixelRect block) {
     if (clippedAway_) return;
     SDL_Texture* handle = handleOf(source);
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(handle, SDL_ScaleModeNearest);
+    sample(renderer_.get(), source, true);
     const SDL_Rect rect{block.x, block.y, block.width, block.height};
     SDL_RenderCopy(renderer_.get(), handle, &rect, &rect);
-    // The filter is set on the texture at once, and the copy is only queued.
-    SDL_RenderFlush(renderer_.get());
-    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
 }
 
 Pixels SdlVideo::read(Texture& target) {
@@ -205,9 +227,15 @@ void SdlVideo::present(Texture& frame) {
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    Size window;
+    SDL_GetWindowSizeInPixels(&window_, &window.width, &window.height);
+    if (shown.x != 0 || shown.y != 0 || shown.w != window.width || shown.h != window.height) {
+        // Only letterbox bars need blacking: the frame covers all the rest.
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    }
     SDL_SetTextureBlendMode(handleOf(frame), SDL_BLENDMODE_NONE);
+    sample(renderer, frame, frame.size() == Size{shown.w, shown.h});
     SDL_RenderCopy(renderer, handleOf(frame), nullptr, &shown);
     SDL_RenderPresent(renderer);
 }
