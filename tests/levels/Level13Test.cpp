@@ -224,6 +224,18 @@ TEST(Level13, TheSceneShowsTheScrewdriverTheDisksAndTheArmAsTheyAreLeft) {
     EXPECT_EQ(play.get("fountainArm").rotation(), stopped);
 }
 
+TEST(Level13, TheSceneTableReadsAsItsLock) {
+    Player play(13);
+    play.open(5);
+    play.tap("tableBtn");
+    roll(play, 1, 3);
+    roll(play, 4, 11);
+    play.backToScene();
+    for (int wheel = 1; const int frame : {4, 1, 1, 2}) {
+        EXPECT_EQ(play.frame("Room13.tableTop.nums" + std::to_string(wheel++)), frame) << "wheel " << wheel - 1;
+    }
+}
+
 TEST(Level13, ForgivesAnImpatientPlayer) {
     Player play(13);
     takeScrewdriver(play);

@@ -26,6 +26,7 @@ public:
     Clip& picture = child("picture");
     Clip& pictureAside = child("pictureAside");
     Clip& tableTop = child("tableTop");
+    const std::vector<Clip*> tableDigits = tableTop.numbered("nums", 4);
     Clip& screwdriver = child("screwdriver");
     Clip& fountainFish = child("fountainFish");
     Clip& fountainArm = child("fountainArm");

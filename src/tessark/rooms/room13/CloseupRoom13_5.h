@@ -16,8 +16,12 @@ public:
         onPress(tableBtn, [this] { showPanel(digitsPuzzle2); });
     }
 
+    /// The wheels of the lock read the same in the scene's table as here.
     void updateDigits(const DigitsPuzzle2::Combo& digits) {
-        for (std::size_t i = 0; i < digits.size(); ++i) nums[i]->gotoAndStop(digits[i] + 1);
+        for (std::size_t i = 0; i < digits.size(); ++i) {
+            nums[i]->gotoAndStop(digits[i] + 1);
+            scene().tableDigits[i]->gotoAndStop(digits[i] + 1);
+        }
     }
 
     void digitsPuzzle2Complete() {
