@@ -193,6 +193,21 @@ const Walkthrough walkthrough(6, [](Player& play) {
     play.tap("door_btn");
 });
 
+TEST(Level6, TheCushionIsPushedToTheFloorInBothViews) {
+    Player play(6);
+    play.open(5);
+    EXPECT_FALSE(play.shown("pillow_aside") || play.shown("Room6.pillow_aside"));
+    play.tap("chair_btn");
+    play.wait(1);
+    EXPECT_FALSE(play.shown("pillow") || play.shown("Room6.pillow")) << "off the seat";
+    EXPECT_TRUE(play.shown("pillow_aside") && play.shown("Room6.pillow_aside")) << "on the floor";
+    play.tap("chair_btn");
+    play.wait(1);
+    EXPECT_EQ(play.status().coins, 1) << "the coin under it";
+    play.backToScene();
+    EXPECT_TRUE(play.shown("Room6.pillow_aside"));
+}
+
 TEST(Level6, BoxesOpenSwitchAndCloseOverTheScene) {
     Player play(6);
     takeScissorsAndBox3(play);

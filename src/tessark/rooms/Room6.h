@@ -29,6 +29,7 @@ public:
     Clip& water_carry = child("water_carry");
     Clip& scissors = child("scissors");
     Clip& pillow = child("pillow");
+    Clip& pillow_aside = child("pillow_aside");
     Clip& plant_green = child("plant_green");
     Clip& plant_active = child("plant_active");
     Clip& door_closed_no_plants = child("door_closed_no_plants");

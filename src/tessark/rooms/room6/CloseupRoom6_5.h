@@ -27,6 +27,9 @@ private:
         pillow.setMouseEnabled(false);
         Animation::fadeOut(pillow);
         hide(room.pillow);
+        // The cushion drops to the floor in front of the chair.
+        Animation::fadeIn(pillow_aside);
+        show(room.pillow_aside);
         placeCoin(chair_btn, {975, 358}, {&coin2});
     }
 
@@ -35,6 +38,7 @@ private:
     Clip& mini_box1 = child("mini_box1");
     Clip& chair_btn = child("chair_btn");
     Clip& pillow = child("pillow");
+    Clip& pillow_aside = child("pillow_aside");
     Clip& coin2 = child("coin2");
 };
 
