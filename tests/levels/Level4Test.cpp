@@ -143,20 +143,29 @@ TEST(Level4, CabinetRunsOutAndBackAndOffersOnlyWhatIsInTheWindow) {
     Player play(4);
     play.open(4);
     const stage::Node& cabinet = play.get("CloseupRoom4_4.cabinet");
+    const stage::Node& across = play.get("CloseupRoom4_4.mark1");
+    const stage::Node& upOrDown = play.get("CloseupRoom4_4.mark2");
     const Point home = cabinet.position();
+    const Point acrossHome = across.position();
+    const Point upOrDownHome = upOrDown.position();
     for (const double offset : {-125, -250, -125, 0, -125, -250}) {
         play.tap("btn1");
         play.tap("btn2");  // too soon
         play.wait(0.55);
         play.tap("btn3");
         EXPECT_EQ(cabinet.position(), (home + Point{offset, 0}));
+        // The handle springs back, so its dial's pointer is what tells where the cabinet stands.
+        EXPECT_EQ(across.position(), (acrossHome + Point{offset * 20 / 125, 0}));
+        EXPECT_EQ(upOrDown.position(), upOrDownHome);
     }
     EXPECT_THAT(play.status().items, IsEmpty());
 
     play.tap("btn2");
     EXPECT_TRUE(play.get("Room4.screw").visible()) << "before the cabinet has arrived";
     play.wait(0.55);
+    EXPECT_EQ(upOrDown.position(), (upOrDownHome + Point{0, -20}));
     pull(play, {"btn2"});
+    EXPECT_EQ(upOrDown.position(), (upOrDownHome + Point{0, -40}));
     play.tap("btn3");
     EXPECT_FALSE(play.get("Room4.screw").visible() || play.holds("room4Screw"));
 
