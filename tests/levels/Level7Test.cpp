@@ -41,7 +41,9 @@ void openCrankPanel(Player& play, int bed) {
 void moveCrankTo(Player& play, int bed) {
     play.use("Room7Screwdriver", "screw_btn");
     play.wait(0.2);
+    play.look("screw-out");
     play.tap("handle_btn");
+    play.look("crank-off");
     openCrankPanel(play, bed);
     play.use("Room7Handle", "handle_btn");
     play.use("Room7Screw", "screw_btn");
@@ -63,6 +65,7 @@ void takeFromUnderBed(Player& play, const std::string& thing) {
     play.wait(0.8);
     play.tap(thing);
     play.wait(1.3);
+    play.look("bed-down");
 }
 
 void searchBeds(Player& play) {
