@@ -129,8 +129,8 @@ struct Renderer::State {
     double lastShown = 0;
 
     void changedInFrame(const std::vector<platform::PixelRect>& patches) {
-        // So many patches are not worth telling apart.
-        constexpr std::size_t MOST_PATCHES = 256;
+        // The patches of so many frames that were not shown are not worth telling apart.
+        constexpr std::size_t MOST_PATCHES = 4096;
         if (showWhole) return;
         unshown.insert(unshown.end(), patches.begin(), patches.end());
         if (unshown.size() > MOST_PATCHES) showWhole = true;

@@ -229,6 +229,52 @@ Pixels SdlVideo::read(Texture& target) {
 /// The most frames back whose changes are kept: a window of more buffers than that is copied into whole.
 constexpr std::size_t MOST_BUFFERS = 4;
 
+/// Blocks that cover all the given ones, and the least of the frame beyond them to a few pixels, none copied twice:
+/// the patches of several frames overlap, and there may be hundreds of them.
+std::vector<PixelRect> unionOf(const std::vector<PixelRect>& patches, Size size) {
+    constexpr int TILE = 16;
+    const int columns = (size.width + TILE - 1) / TILE, rows = (size.height + TILE - 1) / TILE;
+    std::vector<bool> marked(static_cast<std::size_t>(columns) * rows);
+    for (const PixelRect& patch : patches) {
+        const int left = std::max(0, patch.x), top = std::max(0, patch.y);
+        const int right = std::min(size.width, patch.x + patch.width);
+        const int bottom = std::min(size.height, patch.y + patch.height);
+        if (left >= right || top >= bottom) continue;
+        for (int row = top / TILE; row <= (bottom - 1) / TILE; ++row) {
+            for (int column = left / TILE; column <= (right - 1) / TILE; ++column) {
+                marked[static_cast<std::size_t>(row) * columns + column] = true;
+            }
+        }
+    }
+    // Runs of marked tiles along each row, a run joined to the block above it where the two are alike.
+    std::vector<PixelRect> blocks;
+    std::vector<std::size_t> open, nowOpen;  // the blocks that reach down to the row
+    for (int row = 0; row < rows; ++row) {
+        nowOpen.clear();
+        const int y = row * TILE, height = std::min(TILE, size.height - y);
+        for (int column = 0; column < columns;) {
+            if (!marked[static_cast<std::size_t>(row) * columns + column]) {
+                ++column;
+                continue;
+            }
+            const int start = column;
+            while (column < columns && marked[static_cast<std::size_t>(row) * columns + column]) ++column;
+            const int x = start * TILE, width = std::min(column * TILE, size.width) - x;
+            const auto above = std::ranges::find_if(
+                open, [&](std::size_t block) { return blocks[block].x == x && blocks[block].width == width; });
+            if (above != open.end()) {
+                blocks[*above].height += height;
+                nowOpen.push_back(*above);
+            } else {
+                nowOpen.push_back(blocks.size());
+                blocks.push_back({x, y, width, height});
+            }
+        }
+        std::swap(open, nowOpen);
+    }
+    return blocks;
+}
+
 int SdlVideo::bufferAge() const {
     return forcedAge_ >= 0 ? forcedAge_ : bufferAge_->age();
 }
@@ -300,20 +346,7 @@ double SdlVideo::presentChanges(Texture& frame, std::span<const PixelRect> chang
         const auto& earlier = shownChanges_[shownChanges_.size() - back];
         lacking.insert(lacking.end(), earlier.begin(), earlier.end());
     }
-    // A block that lies inside another need not be copied again.
-    std::erase_if(lacking, [](const PixelRect& block) { return block.width <= 0 || block.height <= 0; });
-    std::vector<PixelRect> blocks;
-    for (std::size_t i = 0; i < lacking.size(); ++i) {
-        const SDL_Rect inner{lacking[i].x, lacking[i].y, lacking[i].width, lacking[i].height};
-        bool inside = false;
-        for (std::size_t j = 0; j < lacking.size() && !inside; ++j) {
-            const SDL_Rect outer{lacking[j].x, lacking[j].y, lacking[j].width, lacking[j].height};
-            SDL_Rect common{};
-            inside = j != i && SDL_IntersectRect(&inner, &outer, &common) && SDL_RectEquals(&common, &inner) &&
-                     (!SDL_RectEquals(&inner, &outer) || j < i);
-        }
-        if (!inside) blocks.push_back(lacking[i]);
-    }
+    const std::vector<PixelRect> blocks = unionOf(lacking, size);
     const double copied = copyToWindow(frame, blocks, false);
 
     shownChanges_.emplace_back(changed.begin(), changed.end());
