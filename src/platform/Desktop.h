@@ -50,6 +50,10 @@ std::unique_ptr<Window> openWindow(const std::string& title);
 /// Draws with no display, for screenshots and the benchmark. Throws DisplayError.
 std::unique_ptr<Video> makeOffscreenVideo(Size size);
 
+/// Has an offscreen video act as a window whose back buffer holds the frame shown `age` swaps ago, or nothing that can
+/// be told where it is 0; below 0, as the driver says. For tests of what is copied into the window.
+void imitateBufferAge(Video& offscreen, int age);
+
 /// Silent when there is no sound device. There is one at a time.
 std::unique_ptr<Audio> makeAudio();
 

@@ -60,15 +60,24 @@ public:
 
     virtual Pixels read(Texture& target) = 0;
 
-    /// Shows a finished frame in the window.
+    /// Shows a finished frame in the window, copying it there whole.
     virtual void present(Texture& frame) = 0;
+
+    /// Shows a finished frame that differs from the one shown before it only in `changed`, copying into the window no
+    /// more than the window lacks of it where the window can say what it still holds. Gives the share of the frame
+    /// that was copied.
+    virtual double presentChanges(Texture& frame, std::span<const PixelRect> changed) {
+        (void)changed;
+        present(frame);
+        return 1;
+    }
 
     /// The window's own pixels as a target of the screen's pixel size, where the screen fills the window exactly; null
     /// where it is letterboxed or cannot be drawn into. What is drawn there shows at the next `show`, and the whole of
     /// it has to be drawn each time.
     virtual Texture* windowTarget() { return nullptr; }
 
-    /// Shows what was drawn into `windowTarget`.
+    /// Shows what was drawn into `windowTarget`. The frame shown after it is copied whole.
     virtual void show() {}
 };
 

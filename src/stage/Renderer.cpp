@@ -123,6 +123,19 @@ struct Renderer::State {
     bool lastStraight = false;
     Matrix toFrame;
 
+    /// Where the kept frame has changed since it was last shown, unless it is to be shown whole.
+    std::vector<platform::PixelRect> unshown;
+    bool showWhole = true;
+    double lastShown = 0;
+
+    void changedInFrame(const std::vector<platform::PixelRect>& patches) {
+        // The patches of so many frames that were not shown are not worth telling apart.
+        constexpr std::size_t MOST_PATCHES = 4096;
+        if (showWhole) return;
+        unshown.insert(unshown.end(), patches.begin(), patches.end());
+        if (unshown.size() > MOST_PATCHES) showWhole = true;
+    }
+
     /// Paints one patch of a target: the list over black, or what lies above the base over a copy of it.
     void paintPatch(const DrawList& list, platform::Texture& target, const Matrix& toTarget,
                     const platform::PixelRect& patch) {
@@ -162,6 +175,7 @@ bool Renderer::render() {
     std::size_t depth = 0;
     const bool kept = s.frame && s.frame->size() == size && !s.forgotten;
     if (!kept) {
+        s.showWhole = true;
         if (!s.frame || s.frame->size() != size) {
             s.frame.reset();
             s.frame = s.video.createTarget(size);
@@ -214,6 +228,7 @@ bool Renderer::render() {
     s.painter.beginFrame(size, extentOf(patches));
     for (const platform::PixelRect& patch : patches) s.paintPatch(list, *s.frame, toFrame, patch);
     s.painter.endFrame();
+    s.changedInFrame(patches);
     s.shown = std::move(list);
 
     // Only now the pictures that can wait, so that they did not hold up those of this frame.
@@ -255,8 +270,19 @@ void Renderer::keepBase(const DrawList& list, std::size_t depth, const Matrix& t
 
 void Renderer::present() {
     State& s = *state_;
+    const auto showKept = [&] {
+        if (!s.frame) return;
+        if (std::exchange(s.showWhole, false)) {
+            s.video.present(*s.frame);
+            s.lastShown = 1;
+        } else {
+            s.lastShown = s.video.presentChanges(*s.frame, s.unshown);
+        }
+        s.unshown.clear();
+    };
+    s.lastShown = 0;
     if (!std::exchange(s.straight, false)) {
-        if (s.frame) s.video.present(*s.frame);
+        showKept();
         return;
     }
     const platform::Size size = s.frame->size();
@@ -266,7 +292,8 @@ void Renderer::present() {
         s.framing = true;
         render();
         s.framing = false;
-        if (s.frame) s.video.present(*s.frame);
+        s.showWhole = true;
+        showKept();
         return;
     }
     const platform::PixelRect all{0, 0, size.width, size.height};
@@ -274,11 +301,15 @@ void Renderer::present() {
     s.paintPatch(s.shown, *window, s.toFrame, all);
     s.painter.endFrame();
     s.video.show();
+    // The kept frame is painted whole when it is next brought up to date, and then shown whole.
+    s.showWhole = true;
+    s.unshown.clear();
 }
 
 void Renderer::invalidate() {
     State& s = *state_;
     s.forgotten = true;
+    s.showWhole = true;
     s.base.reset();
     s.straight = s.stale = false;
 }
@@ -288,12 +319,14 @@ platform::Pixels Renderer::screenshot() {
     s.framing = true;
     render();
     s.framing = false;
+    s.showWhole = true;
     return s.frame ? s.video.read(*s.frame) : platform::Pixels{};
 }
 
 Renderer::Cost Renderer::cost() const {
     const platform::Size size = state_->video.pixelSize();
-    return {state_->painter.drawCount, state_->painter.pixelCount / size.width / size.height, state_->lastStraight};
+    return {state_->painter.drawCount, state_->painter.pixelCount / size.width / size.height, state_->lastStraight,
+            state_->lastShown};
 }
 
 std::size_t Renderer::pictureBytes() const {

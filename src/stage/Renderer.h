@@ -14,6 +14,7 @@ public:
         int draws = 0;
         double screens = 0;     ///< pixels drawn, in screenfuls, a copy of the kept frame into the window not counted
         bool straight = false;  ///< whether the frame is drawn straight into the window, with no such copy
+        double shown = 0;       ///< the share of the kept frame that was copied into the window to show it
     };
 
     Renderer(Stage& stage, platform::Video& video);

@@ -1,6 +1,7 @@
 #include "stage/Renderer.h"
 
 #include "Scene.h"
+#include "platform/Desktop.h"
 #include "stage/Picture.h"
 #include "stage/Shape.h"
 
@@ -153,6 +154,51 @@ TEST_F(Drawing, AFadeOverTheWholeScreenIsDrawnStraightIntoTheWindowAndTheKeptFra
     EXPECT_FALSE(renderer.cost().straight);
     renderer.present();
     EXPECT_TRUE(renderer.screenshot().rgba == fresh.screenshot().rgba) << "after a small change";
+}
+
+TEST_F(Drawing, TheWindowIsMendedWithWhatItsBufferLacksOfTheFramesShownSince) {
+    platform::Video& video = play.video();
+    stage::Renderer& renderer = play.renderer();
+    stage::Renderer fresh(play.stage(), video);
+    const auto window = [&] { return colours(video.read(*video.windowTarget())); };
+
+    // 0 stands for a driver that cannot say what its back buffer holds.
+    for (const int age : {0, 1, 2, 3}) {
+        platform::imitateBufferAge(video, age);
+        renderer.invalidate();
+        for (int step = 0; step < 9; ++step) {
+            knob.moveBy({step % 4 < 2 ? -13.0 : 13.0, 0});
+            if (step % 2) hand.moveBy({step % 4 < 2 ? 6.0 : -6.0, 4});
+            if (step == 5) lamp.gotoAndStop(lamp.currentFrame() == 2 ? 1 : 2);
+            ASSERT_TRUE(renderer.render()) << "age " << age << ", frame " << step;
+            renderer.present();
+            EXPECT_TRUE(window() == colours(fresh.screenshot())) << "age " << age << ", frame " << step;
+        }
+        if (age == 0) {
+            EXPECT_EQ(renderer.cost().shown, 1);
+        } else {
+            EXPECT_LT(renderer.cost().shown, 0.25) << "age " << age;
+        }
+    }
+
+    // After a frame drawn straight into the window, or another texture shown there, the window is filled anew.
+    platform::imitateBufferAge(video, 1);
+    auto& wash =
+        root.add<stage::Bitmap>(Picture(platform::Pixels{{1000, 750}, std::vector<std::uint8_t>(3000000, 24)}));
+    wash.setAlpha(0.4);
+    renderer.render();
+    EXPECT_TRUE(renderer.cost().straight);
+    renderer.present();
+    const auto other = video.createTarget(video.pixelSize());
+    for (const char* after : {"a straight frame", "another texture"}) {
+        knob.moveBy({-13, 0});
+        renderer.render();
+        renderer.present();
+        EXPECT_EQ(renderer.cost().shown, 1) << after;
+        EXPECT_TRUE(window() == colours(fresh.screenshot())) << after;
+        video.present(*other);
+    }
+    platform::imitateBufferAge(video, -1);
 }
 
 TEST_F(Drawing, WhatMovesUnderTheOpaquePartOfAStillPictureIsHidden) {

@@ -91,6 +91,14 @@ public:
     std::map<std::string, ViewCost> views;
     double heap = 0;
 
+    /// Times a floor for each frame that has none yet. That is done once a run of frames is over: a quad shown between
+    /// them would leave the window holding something else, and each frame would be copied there whole.
+    void takeFloors() {
+        for (auto& [name, view] : views) {
+            while (view.floors.size() < view.frames.size()) view.floors.push_back(watch_.floor());
+        }
+    }
+
 private:
     void tick() {
         constexpr int period = 24, warmUp = 2, run = 4;
@@ -100,6 +108,7 @@ private:
         ViewCost& view = views[play_.view()];
         if (phase == 0 || play_.view() != lastView_) {
             // These do not count: the first catches up and makes the textures, the second measures a whole repaint.
+            takeFloors();
             lastView_ = play_.view();
             const auto whole = [&] {
                 renderer.invalidate();
@@ -123,11 +132,12 @@ private:
             if (drawn) renderer.present();
         });
         view.stillTicks += !drawn;
-        if (!drawn) return;
-        view.frames.push_back(frame);
-        // Showing the frame copies it into the window, unless it was drawn there straight.
-        view.screens.push_back(renderer.cost().screens + (renderer.cost().straight ? 0 : 1));
-        view.floors.push_back(watch_.floor());
+        if (drawn) {
+            view.frames.push_back(frame);
+            // Showing the frame copies what the window lacks of it there, unless it was drawn there straight.
+            view.screens.push_back(renderer.cost().screens + renderer.cost().shown);
+        }
+        if (phase == warmUp + run) takeFloors();
     }
 
     test::Player& play_;
@@ -185,8 +195,9 @@ void measureLevel(int level, bool viewByView) {
         play.renderer().render();
     });
 
-    const Sampler sampler(play);
+    Sampler sampler(play);
     test::Walkthrough::of(level)(play);
+    sampler.takeFloors();
 
     // A view that is passed through shows only what is flying over it.
     const auto worst = std::ranges::max_element(

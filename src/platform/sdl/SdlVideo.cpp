@@ -27,7 +27,10 @@ Detach detacherFor(SDL_Renderer* renderer) {
 
 struct SdlTexture : Texture {
     SdlTexture(SDL_Texture* made, Size size, SDL_Renderer* renderer, Detach detach)
-        : handle(made), extent(size), renderer(renderer), detach(detach) {}
+        : handle(made), extent(size), renderer(renderer), detach(detach) {
+        static std::uint64_t made_ = 0;
+        serial = ++made_;
+    }
     SdlTexture(const SdlTexture&) = delete;
     ~SdlTexture() override {
         if (!detach) return;
@@ -49,7 +52,8 @@ struct SdlTexture : Texture {
     Size extent;
     bool sharp = false;  ///< sampled from the nearest pixel, not smoothly
     SDL_Renderer* renderer;
-    Detach detach;  ///< for a target
+    Detach detach;         ///< for a target
+    std::uint64_t serial;  ///< tells it from a texture made later at the same address
 };
 
 SDL_Texture* handleOf(Texture& texture) {
@@ -138,6 +142,7 @@ SdlVideo::SdlVideo(SDL_Window& window, Size screen, bool waitForDisplay) : windo
         throw DisplayError(std::string("OpenGL is needed, and could not be started: ") + SDL_GetError());
     }
     detach_ = detacherFor(renderer_.get());
+    bufferAge_.emplace();
 }
 
 SDL_Rect SdlVideo::screenInWindow() const {
@@ -221,23 +226,166 @@ Pixels SdlVideo::read(Texture& target) {
     return pixels;
 }
 
+/// The most frames back whose changes are kept: a window of more buffers than that is copied into whole.
+constexpr std::size_t MOST_BUFFERS = 4;
+
+/// Blocks that cover all the given ones, and the least of the frame beyond them to a few pixels, none copied twice:
+/// the patches of several frames overlap, and there may be hundreds of them.
+std::vector<PixelRect> unionOf(const std::vector<PixelRect>& patches, Size size) {
+    constexpr int TILE = 16;
+    const int columns = (size.width + TILE - 1) / TILE, rows = (size.height + TILE - 1) / TILE;
+    std::vector<bool> marked(static_cast<std::size_t>(columns) * rows);
+    for (const PixelRect& patch : patches) {
+        const int left = std::max(0, patch.x), top = std::max(0, patch.y);
+        const int right = std::min(size.width, patch.x + patch.width);
+        const int bottom = std::min(size.height, patch.y + patch.height);
+        if (left >= right || top >= bottom) continue;
+        for (int row = top / TILE; row <= (bottom - 1) / TILE; ++row) {
+            for (int column = left / TILE; column <= (right - 1) / TILE; ++column) {
+                marked[static_cast<std::size_t>(row) * columns + column] = true;
+            }
+        }
+    }
+    // Runs of marked tiles along each row, a run joined to the block above it where the two are alike.
+    std::vector<PixelRect> blocks;
+    std::vector<std::size_t> open, nowOpen;  // the blocks that reach down to the row
+    for (int row = 0; row < rows; ++row) {
+        nowOpen.clear();
+        const int y = row * TILE, height = std::min(TILE, size.height - y);
+        for (int column = 0; column < columns;) {
+            if (!marked[static_cast<std::size_t>(row) * columns + column]) {
+                ++column;
+                continue;
+            }
+            const int start = column;
+            while (column < columns && marked[static_cast<std::size_t>(row) * columns + column]) ++column;
+            const int x = start * TILE, width = std::min(column * TILE, size.width) - x;
+            const auto above = std::ranges::find_if(
+                open, [&](std::size_t block) { return blocks[block].x == x && blocks[block].width == width; });
+            if (above != open.end()) {
+                blocks[*above].height += height;
+                nowOpen.push_back(*above);
+            } else {
+                nowOpen.push_back(blocks.size());
+                blocks.push_back({x, y, width, height});
+            }
+        }
+        std::swap(open, nowOpen);
+    }
+    return blocks;
+}
+
+int SdlVideo::bufferAge() const {
+    return forcedAge_ >= 0 ? forcedAge_ : bufferAge_->age();
+}
+
+void SdlVideo::imitateBufferAge(int age) {
+    forcedAge_ = age;
+    imitatedBuffers_.clear();
+}
+
+void SdlVideo::fillImitatedBuffer() {
+    SDL_Renderer* renderer = renderer_.get();
+    const auto age = static_cast<std::size_t>(forcedAge_);
+    if (age == 0 || age > imitatedBuffers_.size()) {
+        SDL_SetRenderDrawColor(renderer, 201, 0, 201, 255);
+        SDL_RenderClear(renderer);
+        return;
+    }
+    const Pixels& held = imitatedBuffers_[imitatedBuffers_.size() - age];
+    const auto texture = createTexture(held);
+    SDL_SetTextureBlendMode(handleOf(*texture), SDL_BLENDMODE_NONE);
+    sample(renderer, *texture, true);
+    SDL_RenderCopy(renderer, handleOf(*texture), nullptr, nullptr);
+}
+
+void SdlVideo::keepImitatedBuffer() {
+    Size size;
+    SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height);
+    Pixels pixels{size, std::vector<std::uint8_t>(std::size_t{4} * size.width * size.height)};
+    SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), 4 * size.width);
+    imitatedBuffers_.push_back(std::move(pixels));
+    if (imitatedBuffers_.size() > MOST_BUFFERS) imitatedBuffers_.pop_front();
+}
+
+void SdlVideo::forgetShown() {
+    shownChanges_.clear();
+    shownFrame_ = 0;
+}
+
 void SdlVideo::present(Texture& frame) {
+    copyToWindow(frame, {}, true);
+    shownChanges_.assign(1, {{0, 0, frame.size().width, frame.size().height}});
+    shownFrame_ = static_cast<SdlTexture&>(frame).serial;
+}
+
+double SdlVideo::presentChanges(Texture& frame, std::span<const PixelRect> changed) {
+    const Size size = frame.size();
+    const std::uint64_t serial = static_cast<SdlTexture&>(frame).serial;
+    const SDL_Rect shown = screenInWindow();
+    const int age = bufferAge();
+
+    // The back buffer holds the frame of `age` swaps ago, so it lacks what changed in that many frames, this one's
+    // changes among them. Where it held another texture, or the frame elsewhere, the window is filled anew.
+    if (serial != shownFrame_ || !SDL_RectEquals(&shown, &shownPlace_) || size != Size{shown.w, shown.h}) {
+        present(frame);
+        return 1;
+    }
+    const PixelRect all{0, 0, size.width, size.height};
+    if (age < 1 || static_cast<std::size_t>(age) > shownChanges_.size()) {
+        // Not known, or older than the frames that were told: the frame is copied whole, and is the first of a new
+        // run if the buffer holds nothing that can be told.
+        copyToWindow(frame, {}, true);
+        if (age < 1) shownChanges_.clear();
+        shownChanges_.push_back({all});
+        if (shownChanges_.size() > MOST_BUFFERS) shownChanges_.pop_front();
+        return 1;
+    }
+    std::vector<PixelRect> lacking(changed.begin(), changed.end());
+    for (std::size_t back = 1; back < static_cast<std::size_t>(age); ++back) {
+        const auto& earlier = shownChanges_[shownChanges_.size() - back];
+        lacking.insert(lacking.end(), earlier.begin(), earlier.end());
+    }
+    const std::vector<PixelRect> blocks = unionOf(lacking, size);
+    const double copied = copyToWindow(frame, blocks, false);
+
+    shownChanges_.emplace_back(changed.begin(), changed.end());
+    if (shownChanges_.size() > MOST_BUFFERS) shownChanges_.pop_front();
+    return copied / (1.0 * size.width * size.height);
+}
+
+double SdlVideo::copyToWindow(Texture& frame, std::span<const PixelRect> blocks, bool whole) {
     SDL_Renderer* renderer = renderer_.get();
     const SDL_Rect shown = screenInWindow();
+    shownPlace_ = shown;
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
-    Size window;
-    SDL_GetWindowSizeInPixels(&window_, &window.width, &window.height);
-    if (shown.x != 0 || shown.y != 0 || shown.w != window.width || shown.h != window.height) {
-        // Only letterbox bars need blacking: the frame covers all the rest.
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-    }
+    if (forcedAge_ >= 0) fillImitatedBuffer();
     SDL_SetTextureBlendMode(handleOf(frame), SDL_BLENDMODE_NONE);
     sample(renderer, frame, frame.size() == Size{shown.w, shown.h});
-    SDL_RenderCopy(renderer, handleOf(frame), nullptr, &shown);
+    double copied = 0;
+    if (whole) {
+        Size window;
+        SDL_GetWindowSizeInPixels(&window_, &window.width, &window.height);
+        if (shown.x != 0 || shown.y != 0 || shown.w != window.width || shown.h != window.height) {
+            // Only letterbox bars need blacking: the frame covers all the rest.
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+        }
+        SDL_RenderCopy(renderer, handleOf(frame), nullptr, &shown);
+        copied = 1.0 * frame.size().width * frame.size().height;
+    }
+    for (const PixelRect& block : blocks) {
+        // Pixel for pixel: the frame is of the size that it takes up in the window.
+        const SDL_Rect from{block.x, block.y, block.width, block.height};
+        const SDL_Rect to{shown.x + block.x, shown.y + block.y, block.width, block.height};
+        SDL_RenderCopy(renderer, handleOf(frame), &from, &to);
+        copied += 1.0 * block.width * block.height;
+    }
+    if (forcedAge_ >= 0) keepImitatedBuffer();
     SDL_RenderPresent(renderer);
+    return copied;
 }
 
 Texture* SdlVideo::windowTarget() {
@@ -255,7 +403,10 @@ Texture* SdlVideo::windowTarget() {
 }
 
 void SdlVideo::show() {
+    if (forcedAge_ >= 0) keepImitatedBuffer();
     SDL_RenderPresent(renderer_.get());
+    // What was drawn straight into the window is no frame that can be mended there.
+    forgetShown();
 }
 
 }  // namespace platform::sdl

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <deque>
+#include <optional>
 #include <vector>
 
 #include "platform/Video.h"
+#include "platform/sdl/BufferAge.h"
 #include "platform/sdl/Sdl.h"
 
 namespace platform::sdl {
@@ -24,11 +27,26 @@ public:
     void copy(Texture& source, PixelRect block) override;
     Pixels read(Texture& target) override;
     void present(Texture& frame) override;
+    double presentChanges(Texture& frame, std::span<const PixelRect> changed) override;
     Texture* windowTarget() override;
     void show() override;
 
+    /// Where the window tells what its back buffer holds, and what it tells now.
+    const std::string& bufferAgeSource() const { return bufferAge_->source(); }
+    int bufferAge() const;
+
+    /// Acts as a window whose back buffer holds the frame shown `age` swaps ago, whatever the driver says: before each
+    /// frame is shown the buffer is filled with what the window held then, or with nonsense before so many frames have
+    /// been shown, or always where the age is 0. Below 0, the driver is believed again.
+    void imitateBufferAge(int age);
+
 private:
     SDL_Rect screenInWindow() const;
+    /// Copies the frame into the window, whole or only the blocks, and swaps. Gives the pixels copied.
+    double copyToWindow(Texture& frame, std::span<const PixelRect> blocks, bool whole);
+    void forgetShown();
+    void fillImitatedBuffer();
+    void keepImitatedBuffer();
     std::unique_ptr<Texture> create(Size size, SDL_TextureAccess access);
 
     SDL_Window& window_;
@@ -37,7 +55,16 @@ private:
     void (*detach_)(unsigned, unsigned, unsigned, unsigned, int) = nullptr;
     bool clippedAway_ = false;
     std::vector<SDL_Vertex> vertices_;
-    std::unique_ptr<Texture> windowStandIn_;  ///< has no texture of its own: what is drawn into it goes to the window
+    std::unique_ptr<Texture> windowStandIn_;
+
+    std::optional<BufferAge> bufferAge_;
+    int forcedAge_ = -1;
+    std::deque<Pixels> imitatedBuffers_;  ///< what the window held as each frame was shown, the last at the back
+    /// What changed in each frame that was shown, the last at the back, since the window was last filled whole: there
+    /// a frame's changes are the whole of it.
+    std::deque<std::vector<PixelRect>> shownChanges_;
+    std::uint64_t shownFrame_ = 0;  ///< the serial number of the texture that the window shows, 0 for none
+    SDL_Rect shownPlace_{};         ///< has no texture of its own: what is drawn into it goes to the window
 };
 
 }  // namespace platform::sdl

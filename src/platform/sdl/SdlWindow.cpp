@@ -168,6 +168,10 @@ std::unique_ptr<Window> openWindow(const std::string& title) {
     return std::make_unique<SdlWindow>(title);
 }
 
+void imitateBufferAge(Video& offscreen, int age) {
+    dynamic_cast<OffscreenVideo&>(offscreen).imitateBufferAge(age);
+}
+
 std::unique_ptr<Video> makeOffscreenVideo(Size size) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody polls for the quit event that Ctrl-C would become
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
