@@ -116,6 +116,8 @@ void runWinch(Player& play, double seconds) {
 
 const Walkthrough walkthrough(10, [](Player& play) {
     reachContainer(play);
+    // The closer view shows the riser as the wider one does: its segment already taken.
+    EXPECT_FALSE(play.shown("PressurePuzzle.pipe_start_state"));
     work(play, "dbd21....");
     play.look("leaking");
     work(play, "p....1d.");

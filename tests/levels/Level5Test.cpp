@@ -90,6 +90,7 @@ void leave(Player& play) {
 }
 
 const Walkthrough walkthrough(5, [](Player& play) {
+    EXPECT_TRUE(play.shown("Room5.hatch_red")) << "the scene's hatch lamp is lit like the lid's";
     play.open(3);
     play.tap("exit_btn");
     play.look("hint");
@@ -138,6 +139,8 @@ const Walkthrough walkthrough(5, [](Player& play) {
         EXPECT_FALSE(play.shown(std::string("CloseupRoom5_3.") + gone)) << gone;
     }
     EXPECT_TRUE(play.shown("CloseupRoom5_3.box_open"));
+    EXPECT_TRUE(play.shown("CloseupRoom5_3.red_light_off"));
+    EXPECT_FALSE(play.shown("Room5.hatch_red")) << "the scene's hatch lamp goes out with the lid's";
     play.back();
     leave(play);
 });

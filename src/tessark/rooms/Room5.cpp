@@ -75,7 +75,7 @@ void Room5::activateCoolingSystem() {
 }
 
 void Room5::endAlarm() {
-    hide(lights_red1, spinning_light, child("red_gloss4"));
+    hide(lights_red1, spinning_light, child("red_gloss4"), child("hatch_red"));
     show(child("lights_green1"), child("main_red_light_off"), child("cooling_on"));
     closeup<CloseupRoom5_1>().red_light.hide();
     closeup<CloseupRoom5_3>().red_light_off.show();

@@ -21,6 +21,8 @@ void CloseupRoom10_1::takePipe() {
 
 void CloseupRoom10_1::openPanel() {
     if (!pressurePzl) pressurePzl = &addInner<PressurePuzzle>(*this);
+    // The closer view shows the riser too: its brass segment is there until the wrench takes it.
+    pressurePzl->child("pipe_start_state").setVisible(pipe_start_state.visible());
     stopAllSteam();
     openInner(*pressurePzl);
 }
