@@ -21,7 +21,7 @@ private:
     Clip& wood = child("wood");
 };
 
-/// The jail under the floor, seen from the foot of its stairs.
+/// The jail under the floor, seen from the foot of the ladder down from the manhole.
 class JailCloseup : public View {
 public:
     JailCloseup();
