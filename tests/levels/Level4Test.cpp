@@ -154,8 +154,9 @@ TEST(Level4, CabinetRunsOutAndBackAndOffersOnlyWhatIsInTheWindow) {
         play.wait(0.55);
         play.tap("btn3");
         EXPECT_EQ(cabinet.position(), (home + Point{offset, 0}));
-        // The handle springs back, so its dial's pointer is what tells where the cabinet stands.
-        EXPECT_EQ(across.position(), (acrossHome + Point{offset * 20 / 125, 0}));
+        // The handle springs back, so its dial's pointer is what tells where the cabinet stands. It reads against the
+        // fixed window, so it runs the other way from the cabinet.
+        EXPECT_EQ(across.position(), (acrossHome + Point{-offset * 20 / 125, 0}));
         EXPECT_EQ(upOrDown.position(), upOrDownHome);
     }
     EXPECT_THAT(play.status().items, IsEmpty());
@@ -163,9 +164,9 @@ TEST(Level4, CabinetRunsOutAndBackAndOffersOnlyWhatIsInTheWindow) {
     play.tap("btn2");
     EXPECT_TRUE(play.get("Room4.screw").visible()) << "before the cabinet has arrived";
     play.wait(0.55);
-    EXPECT_EQ(upOrDown.position(), (upOrDownHome + Point{0, -20}));
+    EXPECT_EQ(upOrDown.position(), (upOrDownHome + Point{0, 20}));
     pull(play, {"btn2"});
-    EXPECT_EQ(upOrDown.position(), (upOrDownHome + Point{0, -40}));
+    EXPECT_EQ(upOrDown.position(), (upOrDownHome + Point{0, 40}));
     play.tap("btn3");
     EXPECT_FALSE(play.get("Room4.screw").visible() || play.holds("room4Screw"));
 

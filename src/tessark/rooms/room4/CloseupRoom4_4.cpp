@@ -8,7 +8,8 @@ namespace {
 
 constexpr double CELL = 125;
 constexpr Point WINDOW{593, 344};
-/// How far a dial's pointer steps for each cell that the cabinet runs.
+/// How far a dial's pointer steps for each cell that the cabinet runs. The pointer reads the cell in the window, so it
+/// moves the other way from the cabinet: left to right over the columns, top to bottom over the rows.
 constexpr double MARK_STEP = 20;
 
 /// Each handle runs the cabinet out and back again: the column or row in the window at each of its four positions.
@@ -37,8 +38,8 @@ void CloseupRoom4_4::pull(Clip& handle, double degrees) {
     sound("WoodCreak");
     tween(handle, 0.5).rotation(degrees).then([this, &handle] { tween(handle, 1).rotation(0).ease(Ease::backOut); });
     tween(cabinet, 0.5).position(destination());
-    tween(mark1, 0.5).position(mark1Home - Point{MARK_STEP * CELL_AT[horizontalPosition], 0});
-    tween(mark2, 0.5).position(mark2Home - Point{0, MARK_STEP * CELL_AT[verticalPosition]});
+    tween(mark1, 0.5).position(mark1Home + Point{MARK_STEP * CELL_AT[horizontalPosition], 0});
+    tween(mark2, 0.5).position(mark2Home + Point{0, MARK_STEP * CELL_AT[verticalPosition]});
     Room4::_instance->cabinet.moveTo(destination());
     offerWhatIsInTheWindow();
 }
