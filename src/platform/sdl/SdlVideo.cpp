@@ -146,9 +146,18 @@ SdlVideo::SdlVideo(SDL_Window& window, Size screen, bool waitForDisplay) : windo
 }
 
 SDL_Rect SdlVideo::screenInWindow() const {
+    return letterbox(screen_, windowPixels());
+}
+
+Size SdlVideo::windowPixels() const {
     Size pixels;
     SDL_GetWindowSizeInPixels(&window_, &pixels.width, &pixels.height);
-    return letterbox(screen_, pixels);
+    return pixels;
+}
+
+bool SdlVideo::fillsWindow(const SDL_Rect& shown) const {
+    const Size window = windowPixels();
+    return shown.x == 0 && shown.y == 0 && shown.w == window.width && shown.h == window.height;
 }
 
 Size SdlVideo::pixelSize() const {
@@ -366,9 +375,7 @@ double SdlVideo::copyToWindow(Texture& frame, std::span<const PixelRect> blocks,
     sample(renderer, frame, frame.size() == Size{shown.w, shown.h});
     double copied = 0;
     if (whole) {
-        Size window;
-        SDL_GetWindowSizeInPixels(&window_, &window.width, &window.height);
-        if (shown.x != 0 || shown.y != 0 || shown.w != window.width || shown.h != window.height) {
+        if (!fillsWindow(shown)) {
             // Only letterbox bars need blacking: the frame covers all the rest.
             SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
             SDL_RenderClear(renderer);
@@ -389,10 +396,9 @@ double SdlVideo::copyToWindow(Texture& frame, std::span<const PixelRect> blocks,
 }
 
 Texture* SdlVideo::windowTarget() {
-    Size pixels;
-    SDL_GetWindowSizeInPixels(&window_, &pixels.width, &pixels.height);
-    const SDL_Rect shown = letterbox(screen_, pixels);
-    if (shown.x != 0 || shown.y != 0 || shown.w != pixels.width || shown.h != pixels.height) return nullptr;
+    const SDL_Rect shown = screenInWindow();
+    if (!fillsWindow(shown)) return nullptr;
+    const Size pixels{shown.w, shown.h};
     if (!windowStandIn_ || windowStandIn_->size() != pixels) {
         windowStandIn_ = std::make_unique<SdlTexture>(nullptr, pixels, renderer_.get(), nullptr);
     }

@@ -42,6 +42,9 @@ public:
 
 private:
     SDL_Rect screenInWindow() const;
+    Size windowPixels() const;
+    /// Whether the screen, shown there, covers the whole window, with no letterbox bars.
+    bool fillsWindow(const SDL_Rect& shown) const;
     /// Copies the frame into the window, whole or only the blocks, and swaps. Gives the pixels copied.
     double copyToWindow(Texture& frame, std::span<const PixelRect> blocks, bool whole);
     void forgetShown();
@@ -55,7 +58,7 @@ private:
     void (*detach_)(unsigned, unsigned, unsigned, unsigned, int) = nullptr;
     bool clippedAway_ = false;
     std::vector<SDL_Vertex> vertices_;
-    std::unique_ptr<Texture> windowStandIn_;
+    std::unique_ptr<Texture> windowStandIn_;  ///< has no texture of its own: what is drawn into it goes to the window
 
     std::optional<BufferAge> bufferAge_;
     int forcedAge_ = -1;
@@ -64,7 +67,7 @@ private:
     /// a frame's changes are the whole of it.
     std::deque<std::vector<PixelRect>> shownChanges_;
     std::uint64_t shownFrame_ = 0;  ///< the serial number of the texture that the window shows, 0 for none
-    SDL_Rect shownPlace_{};         ///< has no texture of its own: what is drawn into it goes to the window
+    SDL_Rect shownPlace_{};         ///< where in the window the frame was last copied
 };
 
 }  // namespace platform::sdl
