@@ -200,7 +200,7 @@ bool Renderer::render() {
     }
     if (!s.frame) return false;
 
-    auto patches = changed.patches();
+    auto patches = changed.gathered();
     if (!patches.empty()) keepBase(list, depth, toFrame);
     if (s.baseDepth == 0) s.base.reset();
 
@@ -221,7 +221,7 @@ bool Renderer::render() {
     }
     if (s.stale && (!patches.empty() || s.framing)) {
         changed.mark(all);
-        patches = changed.patches();
+        patches = changed.gathered();
         s.stale = false;
     }
     s.straight = false;
@@ -261,7 +261,7 @@ void Renderer::keepBase(const DrawList& list, std::size_t depth, const Matrix& t
     for (const Change& change : difference(std::span(s.shown).first(s.baseDepth), bottom)) {
         markReach(stale, *change.draw, toFrame, s.painter);
     }
-    const auto patches = stale.patches();
+    const auto patches = stale.gathered();
     s.painter.beginFrame(size, extentOf(patches));
     for (const platform::PixelRect& patch : patches) {
         s.painter.paint(bottom, {*s.base, toFrame, patch}, Painter::Ground::black);

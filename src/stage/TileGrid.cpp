@@ -59,4 +59,44 @@ std::vector<platform::PixelRect> TileGrid::patches() const {
     return patches;
 }
 
+std::vector<platform::PixelRect> TileGrid::gathered() const {
+    struct Block {
+        Rect rect;
+        double marked;
+        bool taken = false;  ///< into another
+    };
+    // The search looks back at a few blocks only, and gives up on a frame of confetti.
+    constexpr std::size_t LOOK_BACK = 24, MOST_PATCHES = 400;
+    std::vector<platform::PixelRect> exact = patches();
+    if (exact.size() > MOST_PATCHES) return exact;
+    std::vector<Block> blocks;
+    for (const platform::PixelRect& patch : exact) blocks.push_back({toRect(patch), toRect(patch).area()});
+
+    // Each block, from the top down, joins the latest before it whose box with it is mostly marked, and that box takes
+    // in wholly the blocks that it reaches. A second pass joins what the first left side by side.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t next = 0; next < blocks.size(); ++next) {
+            if (blocks[next].taken) continue;
+            for (std::size_t k = next; k-- > 0 && next - k <= LOOK_BACK;) {
+                if (blocks[k].taken) continue;
+                const Rect box = blocks[k].rect.united(blocks[next].rect);
+                double marked = 0;
+                bool clean = true;
+                for (const Block& other : blocks) {
+                    if (other.taken || other.rect.intersection(box).empty()) continue;
+                    clean = clean && box.contains(other.rect);
+                    marked += other.marked;
+                }
+                if (!clean || marked * 4 < box.area() * 3) continue;
+                for (Block& other : blocks) other.taken = other.taken || box.contains(other.rect);
+                blocks[next] = {box, marked};
+            }
+        }
+        std::erase_if(blocks, [](const Block& block) { return block.taken; });
+    }
+    std::vector<platform::PixelRect> gathered;
+    for (const Block& block : blocks) gathered.push_back(toPixels(block.rect));
+    return gathered;
+}
+
 }  // namespace stage

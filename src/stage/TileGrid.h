@@ -23,6 +23,11 @@ public:
     void unmark(platform::PixelRect rect);
     std::vector<platform::PixelRect> patches() const;
 
+    /// Fewer and larger rectangles than the patches, which still cover the marked tiles and do not overlap: each takes
+    /// in bare tiles, up to a quarter of its area, wherever that joins patches. What is drawn over a rectangle costs a
+    /// call to the GPU for each, and a wheel's rim would otherwise have one for each row of tiles.
+    std::vector<platform::PixelRect> gathered() const;
+
 private:
     platform::Size size_;
     int tileSize_;
