@@ -324,30 +324,36 @@ void SdlVideo::forgetShown() {
 
 void SdlVideo::present(Texture& frame) {
     copyToWindow(frame, {}, true);
-    shownChanges_.assign(1, {{0, 0, frame.size().width, frame.size().height}});
+    forgetShown();
+    const PixelRect all{0, 0, frame.size().width, frame.size().height};
+    rememberShown(frame, {&all, 1});
+}
+
+void SdlVideo::rememberShown(Texture& frame, std::span<const PixelRect> changed) {
     shownFrame_ = static_cast<SdlTexture&>(frame).serial;
+    shownChanges_.emplace_back(changed.begin(), changed.end());
+    if (shownChanges_.size() > MOST_BUFFERS) shownChanges_.pop_front();
 }
 
 double SdlVideo::presentChanges(Texture& frame, std::span<const PixelRect> changed) {
     const Size size = frame.size();
-    const std::uint64_t serial = static_cast<SdlTexture&>(frame).serial;
     const SDL_Rect shown = screenInWindow();
     const int age = bufferAge();
 
     // The back buffer holds the frame of `age` swaps ago, so it lacks what changed in that many frames, this one's
-    // changes among them. Where it held another texture, or the frame elsewhere, the window is filled anew.
-    if (serial != shownFrame_ || !SDL_RectEquals(&shown, &shownPlace_) || size != Size{shown.w, shown.h}) {
+    // changes among them. Where it held another texture, or the frame elsewhere, or its age is not known, the window is
+    // filled anew.
+    const bool sameFrame = static_cast<SdlTexture&>(frame).serial == shownFrame_ &&
+                           SDL_RectEquals(&shown, &shownPlace_) && size == Size{shown.w, shown.h};
+    if (!sameFrame || age < 1) {
         present(frame);
         return 1;
     }
     const PixelRect all{0, 0, size.width, size.height};
-    if (age < 1 || static_cast<std::size_t>(age) > shownChanges_.size()) {
-        // Not known, or older than the frames that were told: the frame is copied whole, and is the first of a new
-        // run if the buffer holds nothing that can be told.
+    if (static_cast<std::size_t>(age) > shownChanges_.size()) {
+        // Older than the frames that were told: copied whole, and told as a change of the whole.
         copyToWindow(frame, {}, true);
-        if (age < 1) shownChanges_.clear();
-        shownChanges_.push_back({all});
-        if (shownChanges_.size() > MOST_BUFFERS) shownChanges_.pop_front();
+        rememberShown(frame, {&all, 1});
         return 1;
     }
     std::vector<PixelRect> lacking(changed.begin(), changed.end());
@@ -355,11 +361,8 @@ double SdlVideo::presentChanges(Texture& frame, std::span<const PixelRect> chang
         const auto& earlier = shownChanges_[shownChanges_.size() - back];
         lacking.insert(lacking.end(), earlier.begin(), earlier.end());
     }
-    const std::vector<PixelRect> blocks = unionOf(lacking, size);
-    const double copied = copyToWindow(frame, blocks, false);
-
-    shownChanges_.emplace_back(changed.begin(), changed.end());
-    if (shownChanges_.size() > MOST_BUFFERS) shownChanges_.pop_front();
+    const double copied = copyToWindow(frame, unionOf(lacking, size), false);
+    rememberShown(frame, changed);
     return copied / (1.0 * size.width * size.height);
 }
 

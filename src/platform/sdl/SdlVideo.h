@@ -48,6 +48,9 @@ private:
     /// Copies the frame into the window, whole or only the blocks, and swaps. Gives the pixels copied.
     double copyToWindow(Texture& frame, std::span<const PixelRect> blocks, bool whole);
     void forgetShown();
+
+    /// Tells that the window now shows `frame`, changed in `changed` since the frame shown before it.
+    void rememberShown(Texture& frame, std::span<const PixelRect> changed);
     void fillImitatedBuffer();
     void keepImitatedBuffer();
     std::unique_ptr<Texture> create(Size size, SDL_TextureAccess access);
