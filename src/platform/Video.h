@@ -72,6 +72,9 @@ public:
         return 1;
     }
 
+    /// Whether `presentChanges` can copy less than the whole frame, the window saying what its back buffer holds.
+    virtual bool mendsWindow() const { return false; }
+
     /// The window's own pixels as a target of the screen's pixel size, where the screen fills the window exactly; null
     /// where it is letterboxed or cannot be drawn into. What is drawn there shows at the next `show`, and the whole of
     /// it has to be drawn each time.

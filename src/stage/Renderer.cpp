@@ -8,8 +8,12 @@
 namespace stage {
 namespace {
 
-/// The share of the screen that a change has to cover for the frame to be drawn straight into the window.
-constexpr double NEARLY_WHOLE = 0.85;
+/// What a pixel copied pixel for pixel costs, against one painted from a picture: it reads one pixel, not four.
+constexpr double COPIED = 0.75;
+
+/// How much cheaper mending has to be than painting straight into the window for a kept frame that is behind to be
+/// painted whole again: the two ways are not to take turns from frame to frame.
+constexpr double STALE_MENDING = 1.25;
 
 /// A draw that only one of two lists has, and where in the new list it stands, or the place of the first draw that
 /// stood above it.
@@ -66,6 +70,24 @@ double markReach(TileGrid& grid, const Draw& draw, const Matrix& toFrame, const 
     return marked;
 }
 
+/// The pixels that painting draws over some patches touches, counting only the inked blocks of pictures and not what
+/// hides what.
+double pixelsOver(std::span<const Draw> draws, std::span<const platform::PixelRect> patches, const Matrix& toFrame,
+                  const Painter& painter) {
+    double pixels = 0;
+    for (const Draw& draw : draws) {
+        const Rect& area = draw.area;
+        const Matrix sharesToStage = draw.matrix * Matrix{area.width, 0, 0, area.height, area.x, area.y};
+        for (const Rect& block : painter.inked(draw)) {
+            const Rect reach = (sharesToStage * block).intersection(draw.clip);
+            if (reach.empty()) continue;
+            const Rect inFrame = toFrame * reach;
+            for (const platform::PixelRect& patch : patches) pixels += inFrame.intersection(toRect(patch)).area();
+        }
+    }
+    return pixels;
+}
+
 /// Clears what lies wholly under the opaque parts of a draw: there nothing below it can show.
 void unmarkCovered(TileGrid& grid, const Draw& draw, const Matrix& toFrame, const Painter& painter) {
     if (draw.alpha < 1 || draw.blend != Blend::normal || !draw.matrix.upright()) return;
@@ -114,8 +136,8 @@ struct Renderer::State {
     std::size_t baseDepth = 0;
     std::size_t lastDepth = 0;  ///< how many draws at the bottom the last change left alone
 
-    /// A frame that changed nearly whole is drawn straight into the window when it is presented: copying it there
-    /// from the kept frame would cost as much again. The kept frame is then `stale` until it is painted whole.
+    /// A frame that costs less to paint whole than to mend is drawn straight into the window when it is presented:
+    /// there it needs no copy. The kept frame is then `stale` until it is painted whole.
     bool straight = false;
     bool stale = false;
     bool framing = false;    ///< the kept frame has to be brought up to date
@@ -204,11 +226,23 @@ bool Renderer::render() {
     if (!patches.empty()) keepBase(list, depth, toFrame);
     if (s.baseDepth == 0) s.base.reset();
 
-    double area = 0;
-    for (const platform::PixelRect& patch : patches) area += 1.0 * patch.width * patch.height;
-    // The first frame is kept whole, so that what changes after it is mended there.
-    const bool nearlyWhole = kept && !s.framing && area >= NEARLY_WHOLE * size.width * size.height;
-    platform::Texture* window = nearlyWhole ? s.video.windowTarget() : nullptr;
+    // A frame is drawn straight into the window where painting it whole there costs fewer pixels than mending the
+    // kept frame and copying that into the window. Once the kept frame is behind, mending it means painting it whole
+    // first: that pays only where mending is clearly cheaper. The first frame is kept whole, so that what changes after
+    // it is mended there.
+    const auto cheaperStraight = [&] {
+        if (!kept || s.framing || patches.empty()) return false;
+        double area = 0;
+        for (const platform::PixelRect& patch : patches) area += 1.0 * patch.width * patch.height;
+        const double screen = 1.0 * size.width * size.height;
+        const std::span<const Draw> above = std::span(list).subspan(std::min(s.baseDepth, list.size()));
+        const bool based = s.baseDepth > 0;
+        const double whole = (based ? COPIED * screen : 0) + pixelsOver(above, {&all, 1}, toFrame, s.painter);
+        const double mend = (based ? COPIED * area : 0) + pixelsOver(above, patches, toFrame, s.painter) +
+                            COPIED * (s.video.mendsWindow() ? area : screen);
+        return whole < (s.stale ? STALE_MENDING : 1) * mend;
+    };
+    platform::Texture* window = cheaperStraight() ? s.video.windowTarget() : nullptr;
     s.lastStraight = window && window->size() == size;
     if (s.lastStraight) {
         // Its pictures are made textures now, as for any frame, and what is opaque in them is known.

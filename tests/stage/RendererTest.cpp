@@ -156,6 +156,40 @@ TEST_F(Drawing, AFadeOverTheWholeScreenIsDrawnStraightIntoTheWindowAndTheKeptFra
     EXPECT_TRUE(renderer.screenshot().rgba == fresh.screenshot().rgba) << "after a small change";
 }
 
+TEST_F(Drawing, AFrameIsDrawnStraightIntoTheWindowWherePaintingItWholeCostsLessThanMendingTheKeptFrame) {
+    stage::Renderer& renderer = play.renderer();
+    stage::Renderer fresh(play.stage(), play.video());
+    scene.hide();
+    root.add<stage::Bitmap>(Picture(platform::Pixels{{1000, 750}, std::vector<std::uint8_t>(3000000, 255)}));
+    stage::Bitmap& mover = root.add<stage::Bitmap>(sparse(0, 0, 600));
+    stage::Bitmap& small = root.add<stage::Bitmap>(sparse(600, 400, 200));
+    renderer.render();
+
+    // Half the screen changes over a bare ground: painting the ground whole costs less than mending half of it and
+    // copying the frame into the window.
+    for (int step = 0; step < 3; ++step) {
+        mover.moveBy({20, 10});
+        ASSERT_TRUE(renderer.render());
+        EXPECT_TRUE(renderer.cost().straight) << "over the ground, frame " << step;
+        renderer.present();
+        EXPECT_TRUE(colours(play.video().read(*play.video().windowTarget())) == colours(fresh.screenshot()));
+    }
+
+    // Under eight washes the frame costs eight times as much to paint whole, and a small square's way is mended.
+    for (int wash = 0; wash < 8; ++wash) {
+        root.add<stage::Bitmap>(Picture(platform::Pixels{{1000, 750}, std::vector<std::uint8_t>(3000000, 24)}));
+    }
+    renderer.render();
+    renderer.present();
+    for (int step = 0; step < 3; ++step) {
+        small.moveBy({-20, -10});
+        ASSERT_TRUE(renderer.render());
+        EXPECT_FALSE(renderer.cost().straight) << "under the washes, frame " << step;
+        renderer.present();
+    }
+    EXPECT_TRUE(renderer.screenshot().rgba == fresh.screenshot().rgba);
+}
+
 TEST_F(Drawing, TheWindowIsMendedWithWhatItsBufferLacksOfTheFramesShownSince) {
     platform::Video& video = play.video();
     stage::Renderer& renderer = play.renderer();

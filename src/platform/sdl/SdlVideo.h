@@ -28,6 +28,7 @@ public:
     Pixels read(Texture& target) override;
     void present(Texture& frame) override;
     double presentChanges(Texture& frame, std::span<const PixelRect> changed) override;
+    bool mendsWindow() const override { return bufferAge() >= 1; }
     Texture* windowTarget() override;
     void show() override;
 
