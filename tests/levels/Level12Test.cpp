@@ -77,10 +77,12 @@ void castKey(Player& play) {
     play.wait(0.7);
     play.look("furnace-lock");
     unlockFurnace(play);
+    play.look("mould-behind-door");
     play.tap("furnace_btn");
     setMould(play);
     play.wait(1.2);
     play.use("Room12Tool", "lavaBtn");
+    play.look("ladle-full");
     play.use("Room12ToolFull", "switchBtn");
     play.tap("switchBtn");
     play.wait(1);

@@ -50,6 +50,7 @@ void takeMagnet(Player& play) {
     play.wait(1.5);
     play.use("Room13Screwdriver", "rotator");
     play.wait(0.3);
+    play.look("screw-out");
     play.tap("rotator");
     play.back();
 }
