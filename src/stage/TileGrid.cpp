@@ -70,6 +70,7 @@ std::vector<platform::PixelRect> TileGrid::gathered() const {
     std::vector<platform::PixelRect> exact = patches();
     if (exact.size() > MOST_PATCHES) return exact;
     std::vector<Block> blocks;
+    blocks.reserve(exact.size());
     for (const platform::PixelRect& patch : exact) blocks.push_back({toRect(patch), toRect(patch).area()});
 
     // Each block, from the top down, joins the latest before it whose box with it is mostly marked, and that box takes
@@ -95,6 +96,7 @@ std::vector<platform::PixelRect> TileGrid::gathered() const {
         std::erase_if(blocks, [](const Block& block) { return block.taken; });
     }
     std::vector<platform::PixelRect> gathered;
+    gathered.reserve(blocks.size());
     for (const Block& block : blocks) gathered.push_back(toPixels(block.rect));
     return gathered;
 }
