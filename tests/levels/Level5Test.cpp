@@ -118,7 +118,9 @@ const Walkthrough walkthrough(5, [](Player& play) {
     play.open(4);
     play.tap("coin1_btn");
     play.tap("controls_btn");
+    play.tap("lever1_btn");
     play.look("levers");
+    EXPECT_FALSE(play.shown("ControlsCloseup.switch1_off")) << "a pulled lever shows it, power or none";
     play.back();
     play.use("Room5Oil", "hint_btn");
     play.wait(0.5);

@@ -89,7 +89,7 @@ void PhonePuzzle::slideCoverTo(double x) {
 }
 
 void PhonePuzzle::collectFuse() {
-    if (!giveItem("room3Fuse", {743, 317})) return;
+    if (!giveItem("room3Fuse", {719, 317})) return;
     hide(phone_fuse, host.phone_fuse, scene().phone_fuse);
     onPress(coin3, &PhonePuzzle::collectCoin3);
 }
@@ -97,7 +97,7 @@ void PhonePuzzle::collectFuse() {
 void PhonePuzzle::collectCoin3() {
     sound("Coin_Sound");
     hide(coin3);
-    giveCoin({997, 381});
+    giveCoin({967, 381});
 }
 
 }  // namespace tessark::room3
