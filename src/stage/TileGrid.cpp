@@ -88,7 +88,7 @@ std::vector<platform::PixelRect> TileGrid::gathered() const {
                     clean = clean && box.contains(other.rect);
                     marked += other.marked;
                 }
-                if (!clean || marked * 4 < box.area() * 3) continue;
+                if (!clean || marked * 10 < box.area() * 9) continue;
                 for (Block& other : blocks) other.taken = other.taken || box.contains(other.rect);
                 blocks[next] = {box, marked};
             }

@@ -24,7 +24,7 @@ public:
     std::vector<platform::PixelRect> patches() const;
 
     /// Fewer and larger rectangles than the patches, which still cover the marked tiles and do not overlap: each takes
-    /// in bare tiles, up to a quarter of its area, wherever that joins patches. What is drawn over a rectangle costs a
+    /// in bare tiles, up to a tenth of its area, wherever that joins patches. What is drawn over a rectangle costs a
     /// call to the GPU for each, and a wheel's rim would otherwise have one for each row of tiles.
     std::vector<platform::PixelRect> gathered() const;
 

@@ -24,7 +24,8 @@ bool inside(const PixelRect& rect, int x, int y) {
 struct Shape {
     const char* name;
     std::function<bool(int column, int row)> marked;
-    std::size_t most;  ///< blocks that the gathering may leave: a disc comes in 13 patches, a ring in 28
+    std::size_t most;  ///< blocks that the gathering may leave: a disc comes in 13 patches, two in 14, a ring in 28 and
+                       ///< a band in 30
 };
 
 TEST(TileGrid, GathersPatchesIntoFewBlocksThatCoverTheMarkedTilesMostlyAndDoNotOverlap) {
@@ -32,10 +33,10 @@ TEST(TileGrid, GathersPatchesIntoFewBlocksThatCoverTheMarkedTilesMostlyAndDoNotO
         return std::hypot(column + 0.5 - cx, row + 0.5 - cy) < radius;
     };
     const Shape shapes[] = {
-        {"a disc", [&](int c, int r) { return disc(c, r, 15, 15, 11); }, 1},
-        {"two discs far apart", [&](int c, int r) { return disc(c, r, 8, 8, 6) || disc(c, r, 30, 20, 6); }, 2},
-        {"a ring", [&](int c, int r) { return disc(c, r, 20, 15, 12) && !disc(c, r, 20, 15, 9); }, 14},
-        {"a diagonal band", [](int c, int r) { return std::abs(c - r) < 3; }, 16},
+        {"a disc", [&](int c, int r) { return disc(c, r, 15, 15, 11); }, 5},
+        {"two discs far apart", [&](int c, int r) { return disc(c, r, 8, 8, 6) || disc(c, r, 30, 20, 6); }, 8},
+        {"a ring", [&](int c, int r) { return disc(c, r, 20, 15, 12) && !disc(c, r, 20, 15, 9); }, 27},
+        {"a diagonal band", [](int c, int r) { return std::abs(c - r) < 3; }, 29},
         {"a checkerboard", [](int c, int r) { return (c + r) % 2 == 0 && c < 8 && r < 8; }, 32},
         {"the whole grid", [](int, int) { return true; }, 1},
     };
@@ -60,7 +61,7 @@ TEST(TileGrid, GathersPatchesIntoFewBlocksThatCoverTheMarkedTilesMostlyAndDoNotO
                     inBlock += inside(blocks[i], column * TILE, row * TILE) && shape.marked(column, row);
                 }
             }
-            EXPECT_GE(inBlock * 4, blocks[i].width / TILE * (blocks[i].height / TILE) * 3) << shape.name;
+            EXPECT_GE(inBlock * 10, blocks[i].width / TILE * (blocks[i].height / TILE) * 9) << shape.name;
         }
         for (int row = 0; row < SIZE.height / TILE; ++row) {
             for (int column = 0; column < SIZE.width / TILE; ++column) {
