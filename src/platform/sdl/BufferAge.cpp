@@ -68,7 +68,6 @@ bool BufferAge::findEgl() {
     preserved_ = (query(display, surface, EGL_RENDER_BUFFER, &buffer) && buffer == EGL_SINGLE_BUFFER) ||
                  (query(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED);
     if (names(queryString(display, EGL_EXTENSIONS), "EGL_EXT_buffer_age")) queryEgl_ = query;
-    source_ = std::string("EGL") + (queryEgl_ ? ", buffer age" : "") + (preserved_ ? ", contents kept" : "");
     return true;
 }
 
@@ -91,7 +90,6 @@ bool BufferAge::findGlx() {
     display_ = display;
     drawable_ = drawable;
     if (names(queryExtensions(display, screen), "GLX_EXT_buffer_age")) queryGlx_ = query;
-    source_ = std::string("GLX") + (queryGlx_ ? ", buffer age" : "");
     return true;
 }
 

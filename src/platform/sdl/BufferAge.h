@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "platform/sdl/Sdl.h"
 
 namespace platform::sdl {
@@ -16,9 +14,6 @@ public:
     /// 0 where what the back buffer holds is not known; N where it holds the frame that was shown N swaps ago.
     int age() const;
 
-    /// Where the age comes from, for a person to read.
-    const std::string& source() const { return source_; }
-
 private:
     using QueryEgl = unsigned (*)(void* display, void* surface, int attribute, int* value);
     using QueryGlx = void (*)(void* display, unsigned long drawable, int attribute, unsigned* value);
@@ -32,7 +27,6 @@ private:
     void* surface_ = nullptr;
     unsigned long drawable_ = 0;
     bool preserved_ = false;  ///< a surface with one buffer, or one whose contents a swap keeps
-    std::string source_ = "none";
 };
 
 }  // namespace platform::sdl

@@ -32,8 +32,7 @@ public:
     Texture* windowTarget() override;
     void show() override;
 
-    /// Where the window tells what its back buffer holds, and what it tells now.
-    const std::string& bufferAgeSource() const { return bufferAge_->source(); }
+    /// What the window's back buffer holds, as it tells now.
     int bufferAge() const;
 
     /// Acts as a window whose back buffer holds the frame shown `age` swaps ago, whatever the driver says: before each
