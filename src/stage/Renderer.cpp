@@ -70,11 +70,17 @@ double markReach(TileGrid& grid, const Draw& draw, const Matrix& toFrame, const 
     return marked;
 }
 
-/// The pixels that painting draws over some patches touches, counting only the inked blocks of pictures and not what
-/// hides what.
-double pixelsOver(std::span<const Draw> draws, std::span<const platform::PixelRect> patches, const Matrix& toFrame,
-                  const Painter& painter) {
-    double pixels = 0;
+/// The pixels that painting the draws touches in the whole frame and in some patches of it, counting only the inked
+/// blocks of pictures and not what hides what.
+struct Painted {
+    double whole = 0;
+    double inPatches = 0;
+};
+
+Painted pixelsOf(std::span<const Draw> draws, std::span<const platform::PixelRect> patches, const Matrix& toFrame,
+                 const Painter& painter, platform::Size size) {
+    const Rect frame{0, 0, 1.0 * size.width, 1.0 * size.height};
+    Painted painted;
     for (const Draw& draw : draws) {
         const Rect& area = draw.area;
         const Matrix sharesToStage = draw.matrix * Matrix{area.width, 0, 0, area.height, area.x, area.y};
@@ -82,10 +88,13 @@ double pixelsOver(std::span<const Draw> draws, std::span<const platform::PixelRe
             const Rect reach = (sharesToStage * block).intersection(draw.clip);
             if (reach.empty()) continue;
             const Rect inFrame = toFrame * reach;
-            for (const platform::PixelRect& patch : patches) pixels += inFrame.intersection(toRect(patch)).area();
+            painted.whole += inFrame.intersection(frame).area();
+            for (const platform::PixelRect& patch : patches) {
+                painted.inPatches += inFrame.intersection(toRect(patch)).area();
+            }
         }
     }
-    return pixels;
+    return painted;
 }
 
 /// Clears what lies wholly under the opaque parts of a draw: there nothing below it can show.
@@ -237,9 +246,10 @@ bool Renderer::render() {
         const double screen = 1.0 * size.width * size.height;
         const std::span<const Draw> above = std::span(list).subspan(std::min(s.baseDepth, list.size()));
         const bool based = s.baseDepth > 0;
-        const double whole = (based ? COPIED * screen : 0) + pixelsOver(above, {&all, 1}, toFrame, s.painter);
-        const double mend = (based ? COPIED * area : 0) + pixelsOver(above, patches, toFrame, s.painter) +
-                            COPIED * (s.video.mendsWindow() ? area : screen);
+        const Painted painted = pixelsOf(above, patches, toFrame, s.painter, size);
+        const double whole = (based ? COPIED * screen : 0) + painted.whole;
+        const double mend =
+            (based ? COPIED * area : 0) + painted.inPatches + COPIED * (s.video.mendsWindow() ? area : screen);
         return whole < (s.stale ? STALE_MENDING : 1) * mend;
     };
     platform::Texture* window = cheaperStraight() ? s.video.windowTarget() : nullptr;
