@@ -15,6 +15,11 @@ constexpr double COPIED = 0.75;
 /// painted whole again: the two ways are not to take turns from frame to frame.
 constexpr double STALE_MENDING = 1.25;
 
+/// What it costs, in screens of painted pixels, to draw into the kept frame and then show it: the GPU has to finish the
+/// one before it can read it for the other. Drawing over a copy of the kept frame in the window saves that, for as long
+/// as the patches by which the kept frame lags behind cost no more than that to paint again each frame.
+constexpr double FINISHING = 0.15;
+
 /// A draw that only one of two lists has, and where in the new list it stands, or the place of the first draw that
 /// stood above it.
 struct Change {
@@ -108,6 +113,23 @@ void unmarkCovered(TileGrid& grid, const Draw& draw, const Matrix& toFrame, cons
     }
 }
 
+/// Marks where two lists can give different pictures: the reach of each draw that only one of them has, less what a
+/// still picture above it hides. Gives those draws, and the pixels that each marked.
+std::pair<std::vector<Change>, std::vector<double>> markChanges(TileGrid& grid, std::span<const Draw> before,
+                                                                std::span<const Draw> now, const Matrix& toFrame,
+                                                                const Painter& painter) {
+    std::vector<Change> changes = difference(before, now);
+    std::vector<double> pixels;
+    std::size_t top = 0;
+    for (const Change& change : changes) {
+        pixels.push_back(markReach(grid, *change.draw, toFrame, painter));
+        top = std::max(top, change.depth + change.added);
+    }
+    // What changed under a still picture's opaque parts is hidden as it was.
+    for (std::size_t above = top; above < now.size(); ++above) unmarkCovered(grid, now[above], toFrame, painter);
+    return {std::move(changes), std::move(pixels)};
+}
+
 /// The box around some patches.
 platform::PixelRect extentOf(const std::vector<platform::PixelRect>& patches) {
     Rect extent;
@@ -149,9 +171,19 @@ struct Renderer::State {
     /// there it needs no copy. The kept frame is then `stale` until it is painted whole.
     bool straight = false;
     bool stale = false;
+
+    /// A frame that differs from the kept one in a few patches is drawn into the window over a copy of the kept frame,
+    /// which is left as it was. It then lags behind the window by those patches (`lag`), and holds `framed`, until
+    /// painting them again each frame costs more than catching up.
+    bool overlaid = false;
+    bool lagging = false;
+    DrawList framed;
+    std::vector<platform::PixelRect> lag;
+
     bool framing = false;    ///< the kept frame has to be brought up to date
     bool forgotten = false;  ///< the kept frame is to be painted anew, whole, in the texture that it has
     bool lastStraight = false;
+    bool lastOverlaid = false;
     Matrix toFrame;
 
     /// Where the kept frame has changed since it was last shown, unless it is to be shown whole.
@@ -202,7 +234,7 @@ bool Renderer::render() {
         Matrix::scaling(1.0 * size.width / screen.width, 1.0 * size.height / screen.height) * s.stage.stageToScreen();
     const platform::PixelRect all{0, 0, size.width, size.height};
 
-    TileGrid changed(size, 48);
+    TileGrid changed(size, 48);  // where the frame differs from the one shown before it
     std::size_t depth = 0;
     const bool kept = s.frame && s.frame->size() == size && !s.forgotten;
     if (!kept) {
@@ -212,21 +244,12 @@ bool Renderer::render() {
             s.frame = s.video.createTarget(size);
         }
         s.forgotten = false;
+        s.lagging = false;
         s.base.reset();
         s.baseDepth = 0;
         changed.mark(all);
     } else {
-        const std::vector<Change> changes = difference(s.shown, list);
-        std::vector<double> pixels;
-        std::size_t top = 0;
-        for (const Change& change : changes) {
-            pixels.push_back(markReach(changed, *change.draw, toFrame, s.painter));
-            top = std::max(top, change.depth + change.added);
-        }
-        // What changed under a still picture's opaque parts is hidden as it was.
-        for (std::size_t above = top; above < list.size(); ++above) {
-            unmarkCovered(changed, list[above], toFrame, s.painter);
-        }
+        const auto [changes, pixels] = markChanges(changed, s.shown, list, toFrame, s.painter);
         depth = depthOfMotion(changes, pixels);
     }
     if (!s.frame) return false;
@@ -235,49 +258,90 @@ bool Renderer::render() {
     if (!patches.empty()) keepBase(list, depth, toFrame);
     if (s.baseDepth == 0) s.base.reset();
 
+    // Where the kept frame differs from this one: the patches of this frame, and those by which it lags.
+    const bool lagging = kept && !s.stale && s.lagging;
+    std::vector<platform::PixelRect> behind = patches;
+    if (lagging) {
+        TileGrid sinceKept(size, 48);
+        markChanges(sinceKept, s.framed, list, toFrame, s.painter);
+        behind = sinceKept.gathered();
+    }
+
     // A frame is drawn straight into the window where painting it whole there costs fewer pixels than mending the
     // kept frame and copying that into the window. Once the kept frame is behind, mending it means painting it whole
-    // first: that pays only where mending is clearly cheaper. The first frame is kept whole, so that what changes after
-    // it is mended there.
-    const auto cheaperStraight = [&] {
-        if (!kept || s.framing || patches.empty()) return false;
-        double area = 0;
-        for (const platform::PixelRect& patch : patches) area += 1.0 * patch.width * patch.height;
+    // first: that pays only where mending is clearly cheaper. Otherwise, where the window is copied into whole in any
+    // case, the frame is drawn there over a copy of the kept frame, until the lag of that costs more to paint again
+    // than finishing the kept frame would. The first frame is kept whole, so that what changes after it is mended
+    // there.
+    enum class Way { mend, overlay, straight };
+    const auto cheapest = [&] {
+        platform::Texture* window = s.video.windowTarget();
+        if (!kept || s.framing || patches.empty() || !window || window->size() != size) return Way::mend;
         const double screen = 1.0 * size.width * size.height;
         const std::span<const Draw> above = std::span(list).subspan(std::min(s.baseDepth, list.size()));
         const bool based = s.baseDepth > 0;
-        const Painted painted = pixelsOf(above, patches, toFrame, s.painter, size);
-        const double whole = (based ? COPIED * screen : 0) + painted.whole;
-        const double mend =
-            (based ? COPIED * area : 0) + painted.inPatches + COPIED * (s.video.mendsWindow() ? area : screen);
-        return whole < (s.stale ? STALE_MENDING : 1) * mend;
+        const auto painting = [&](const std::vector<platform::PixelRect>& set, const Painted& painted) {
+            double area = 0;
+            for (const platform::PixelRect& patch : set) area += 1.0 * patch.width * patch.height;
+            return (based ? COPIED * area : 0) + painted.inPatches;
+        };
+        const Painted now = pixelsOf(above, patches, toFrame, s.painter, size);
+        const double lagged =
+            lagging ? painting(behind, pixelsOf(above, behind, toFrame, s.painter, size)) : painting(patches, now);
+        double copied = COPIED * screen;
+        if (s.video.mendsWindow()) {
+            copied = 0;
+            for (const platform::PixelRect& patch : behind) copied += COPIED * patch.width * patch.height;
+        }
+        const double whole = (based ? COPIED * screen : 0) + now.whole;
+        if (whole < (s.stale ? STALE_MENDING : 1) * (lagged + copied)) return Way::straight;
+        const bool copiedWhole = !s.video.mendsWindow() && !s.stale;
+        return copiedWhole && lagged - painting(patches, now) <= FINISHING * screen ? Way::overlay : Way::mend;
     };
-    platform::Texture* window = cheaperStraight() ? s.video.windowTarget() : nullptr;
-    s.lastStraight = window && window->size() == size;
-    if (s.lastStraight) {
-        // Its pictures are made textures now, as for any frame, and what is opaque in them is known.
+    const Way way = cheapest();
+    s.lastStraight = way == Way::straight;
+    s.lastOverlaid = way == Way::overlay;
+    if (way != Way::mend) {
+        // It is painted when it is presented. Its pictures are made textures now, as for any frame, and what is opaque
+        // in them is known.
         s.painter.keep(list);
-        s.straight = s.stale = true;
+        if (way == Way::straight) {
+            s.straight = s.stale = true;
+            s.lagging = false;
+            s.framed.clear();
+        } else {
+            s.overlaid = s.lagging = true;
+            s.lag = std::move(behind);
+        }
         s.toFrame = toFrame;
         s.shown = std::move(list);
         for (const auto& image : s.stage.package.takeNewImages()) s.painter.prepare(image, false);
         return true;
     }
-    if (s.stale && (!patches.empty() || s.framing)) {
+
+    // The kept frame catches up with what it lags by when it has to, or when anything is painted into it.
+    const bool catchingUp = !lagging || !patches.empty() || s.framing;
+    std::vector<platform::PixelRect> mended = catchingUp ? std::move(behind) : std::move(patches);
+    if (s.stale && (!mended.empty() || s.framing)) {
         changed.mark(all);
-        patches = changed.gathered();
+        mended = changed.gathered();
         s.stale = false;
     }
     s.straight = false;
-    s.painter.beginFrame(size, extentOf(patches));
-    for (const platform::PixelRect& patch : patches) s.paintPatch(list, *s.frame, toFrame, patch);
+    s.painter.beginFrame(size, extentOf(mended));
+    for (const platform::PixelRect& patch : mended) s.paintPatch(list, *s.frame, toFrame, patch);
     s.painter.endFrame();
-    s.changedInFrame(patches);
+    s.changedInFrame(mended);
+    if (catchingUp) {
+        s.framed = list;
+        s.lagging = false;
+    }
+    const bool drawn = !mended.empty();
     s.shown = std::move(list);
 
     // Only now the pictures that can wait, so that they did not hold up those of this frame.
     for (const auto& image : s.stage.package.takeNewImages()) s.painter.prepare(image, false);
-    return !patches.empty();
+    return drawn;
 }
 
 void Renderer::keepBase(const DrawList& list, std::size_t depth, const Matrix& toFrame) {
@@ -325,7 +389,8 @@ void Renderer::present() {
         s.unshown.clear();
     };
     s.lastShown = 0;
-    if (!std::exchange(s.straight, false)) {
+    const bool straight = std::exchange(s.straight, false), overlaid = std::exchange(s.overlaid, false);
+    if (!straight && !overlaid) {
         showKept();
         return;
     }
@@ -341,11 +406,19 @@ void Renderer::present() {
         return;
     }
     const platform::PixelRect all{0, 0, size.width, size.height};
-    s.painter.beginFrame(size, all);
-    s.paintPatch(s.shown, *window, s.toFrame, all);
+    if (straight) {
+        s.painter.beginFrame(size, all);
+        s.paintPatch(s.shown, *window, s.toFrame, all);
+    } else {
+        s.painter.beginFrame(size, extentOf(s.lag));
+        s.video.aim(*window, all);
+        s.video.copy(*s.frame, all);
+        for (const platform::PixelRect& patch : s.lag) s.paintPatch(s.shown, *window, s.toFrame, patch);
+        s.lastShown = 1;
+    }
     s.painter.endFrame();
     s.video.show();
-    // The kept frame is painted whole when it is next brought up to date, and then shown whole.
+    // The kept frame is shown whole the next time: the window holds another picture now.
     s.showWhole = true;
     s.unshown.clear();
 }
@@ -355,7 +428,7 @@ void Renderer::invalidate() {
     s.forgotten = true;
     s.showWhole = true;
     s.base.reset();
-    s.straight = s.stale = false;
+    s.straight = s.stale = s.overlaid = s.lagging = false;
 }
 
 platform::Pixels Renderer::screenshot() {
@@ -370,7 +443,7 @@ platform::Pixels Renderer::screenshot() {
 Renderer::Cost Renderer::cost() const {
     const platform::Size size = state_->video.pixelSize();
     return {state_->painter.drawCount, state_->painter.pixelCount / size.width / size.height, state_->lastStraight,
-            state_->lastShown};
+            state_->lastOverlaid, state_->lastShown};
 }
 
 std::size_t Renderer::pictureBytes() const {

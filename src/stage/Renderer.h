@@ -14,6 +14,7 @@ public:
         int draws = 0;
         double screens = 0;     ///< pixels drawn, in screenfuls, a copy of the kept frame into the window not counted
         bool straight = false;  ///< whether the frame is drawn straight into the window, with no such copy
+        bool overlaid = false;  ///< whether it is drawn into the window over such a copy, the kept frame left as it was
         double shown = 0;       ///< the share of the kept frame that was copied into the window to show it
     };
 

@@ -190,6 +190,52 @@ TEST_F(Drawing, AFrameIsDrawnStraightIntoTheWindowWherePaintingItWholeCostsLessT
     EXPECT_TRUE(renderer.screenshot().rgba == fresh.screenshot().rgba);
 }
 
+TEST_F(Drawing, ASmallChangeIsDrawnInTheWindowOverTheKeptFrameWhichCatchesUpOnceItsLagCostsMoreToRepaint) {
+    platform::Video& video = play.video();
+    stage::Renderer& renderer = play.renderer();
+    stage::Renderer fresh(play.stage(), video);
+    const auto window = [&] { return colours(video.read(*video.windowTarget())); };
+    for (int wash = 0; wash < 8; ++wash) {
+        root.add<stage::Bitmap>(Picture(platform::Pixels{{1000, 750}, std::vector<std::uint8_t>(3000000, 24)}));
+    }
+    stage::Bitmap& flyer = root.add<stage::Bitmap>(sparse(700, 500, 200));
+    // Over it, two washes more: painting the frame whole would cost far more than the square's patches.
+    for (int wash = 0; wash < 2; ++wash) {
+        root.add<stage::Bitmap>(Picture(platform::Pixels{{1000, 750}, std::vector<std::uint8_t>(3000000, 24)}));
+    }
+    renderer.render();
+    renderer.present();
+
+    // Rocking in place, the square has the kept frame lag by that place alone, and it is left so.
+    for (int step = 0; step < 6; ++step) {
+        flyer.moveBy({step % 2 ? 12.0 : -12.0, 0});
+        ASSERT_TRUE(renderer.render());
+        EXPECT_TRUE(renderer.cost().overlaid) << "rocking, frame " << step;
+        renderer.present();
+        EXPECT_TRUE(window() == colours(fresh.screenshot())) << "rocking, frame " << step;
+    }
+
+    // Flying off, it leaves a longer trail each frame, until the kept frame is mended: then only the frame's own
+    // patches are painted again.
+    int overlaid = 0;
+    for (int step = 0; step < 14 && renderer.cost().overlaid; ++step) {
+        flyer.moveBy({-20, -14});
+        ASSERT_TRUE(renderer.render());
+        overlaid += renderer.cost().overlaid;
+        renderer.present();
+        EXPECT_TRUE(window() == colours(fresh.screenshot())) << "flying, frame " << step;
+    }
+    EXPECT_FALSE(renderer.cost().overlaid || renderer.cost().straight) << "the kept frame caught up";
+    EXPECT_GT(overlaid, 2);
+    flyer.moveBy({-20, -14});
+    ASSERT_TRUE(renderer.render());
+    EXPECT_TRUE(renderer.cost().overlaid);
+    EXPECT_LT(renderer.cost().screens, 0.2);
+    renderer.present();
+    EXPECT_TRUE(window() == colours(fresh.screenshot()));
+    EXPECT_TRUE(renderer.screenshot().rgba == fresh.screenshot().rgba) << "the kept frame itself";
+}
+
 TEST_F(Drawing, TheWindowIsMendedWithWhatItsBufferLacksOfTheFramesShownSince) {
     platform::Video& video = play.video();
     stage::Renderer& renderer = play.renderer();
