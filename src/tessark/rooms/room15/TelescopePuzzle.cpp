@@ -2,13 +2,6 @@
 
 namespace tessark::room15 {
 
-namespace {
-
-/// The square behind the lens, which the ring's corners cut round.
-constexpr Rect LENS{340, 115, 520, 520};
-
-}  // namespace
-
 void TelescopePuzzle::enable() {
     hide(child("gray_cover"));
     child("distanceBand").setX(717);
@@ -16,7 +9,7 @@ void TelescopePuzzle::enable() {
     // The far view is shown whole and slides behind the lens, cut to the lens's square; the ring's corners hide the
     // rest of the square.
     view.picture = stage::Picture("TelescopeBigPicture");
-    limits = {0, 0, view.picture.width() - LENS.width, view.picture.height() - LENS.height};
+    limits = {0, 0, view.picture.width() - lens.width, view.picture.height() - lens.height};
     view.setMouseEnabled(false);
     addChild(view);
     updateView();
@@ -38,8 +31,8 @@ void TelescopePuzzle::updateView() {
     band1.setX(-316 + 579.5 * visualScroll.x / limits.width);
     band2.setY(-530 + 498 * (1 - visualScroll.y / limits.height));
     const Point corner = visualScroll.truncated();
-    view.moveTo(Point{LENS.x, LENS.y} - corner);
-    view.setCrop(Rect{corner.x, corner.y, LENS.width, LENS.height});
+    view.moveTo(Point{lens.x, lens.y} - corner);
+    view.setCrop(Rect{corner.x, corner.y, lens.width, lens.height});
 }
 
 }  // namespace tessark::room15

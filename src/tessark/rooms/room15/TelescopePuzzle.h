@@ -24,6 +24,9 @@ private:
     stage::Bitmap& view = make<stage::Bitmap>();
     Grab pan{*this, dragArea};
 
+    /// The square behind the lens, which the ring's corners cut round.
+    const Rect lens = child("lens").matrix() * child("lens").bounds();
+
     Rect limits;              ///< of the offsets
     Point scroll{450, 1200};  ///< the offset that the pan aims at
     Point visualScroll = scroll;
