@@ -8,6 +8,9 @@
 namespace stage {
 namespace {
 
+/// The side of the tiles in which changes are marked, in pixels.
+constexpr int TILE = 48;
+
 /// What a pixel copied pixel for pixel costs, against one painted from a picture: it reads one pixel, not four.
 constexpr double COPIED = 0.75;
 
@@ -234,7 +237,7 @@ bool Renderer::render() {
         Matrix::scaling(1.0 * size.width / screen.width, 1.0 * size.height / screen.height) * s.stage.stageToScreen();
     const platform::PixelRect all{0, 0, size.width, size.height};
 
-    TileGrid changed(size, 48);  // where the frame differs from the one shown before it
+    TileGrid changed(size, TILE);  // where the frame differs from the one shown before it
     std::size_t depth = 0;
     const bool kept = s.frame && s.frame->size() == size && !s.forgotten;
     if (!kept) {
@@ -262,7 +265,7 @@ bool Renderer::render() {
     const bool lagging = kept && !s.stale && s.lagging;
     std::vector<platform::PixelRect> behind = patches;
     if (lagging) {
-        TileGrid sinceKept(size, 48);
+        TileGrid sinceKept(size, TILE);
         markChanges(sinceKept, s.framed, list, toFrame, s.painter);
         behind = sinceKept.gathered();
     }
@@ -280,23 +283,24 @@ bool Renderer::render() {
         const double screen = 1.0 * size.width * size.height;
         const std::span<const Draw> above = std::span(list).subspan(std::min(s.baseDepth, list.size()));
         const bool based = s.baseDepth > 0;
-        const auto painting = [&](const std::vector<platform::PixelRect>& set, const Painted& painted) {
+        const auto areaOf = [](const std::vector<platform::PixelRect>& set) {
             double area = 0;
             for (const platform::PixelRect& patch : set) area += 1.0 * patch.width * patch.height;
-            return (based ? COPIED * area : 0) + painted.inPatches;
+            return area;
+        };
+        const auto painting = [&](const std::vector<platform::PixelRect>& set, const Painted& painted) {
+            return (based ? COPIED * areaOf(set) : 0) + painted.inPatches;
         };
         const Painted now = pixelsOf(above, patches, toFrame, s.painter, size);
         const double lagged =
             lagging ? painting(behind, pixelsOf(above, behind, toFrame, s.painter, size)) : painting(patches, now);
-        double copied = COPIED * screen;
-        if (s.video.mendsWindow()) {
-            copied = 0;
-            for (const platform::PixelRect& patch : behind) copied += COPIED * patch.width * patch.height;
-        }
+        double copied = COPIED * (s.video.mendsWindow() ? areaOf(behind) : screen);
         const double whole = (based ? COPIED * screen : 0) + now.whole;
-        if (whole < (s.stale ? STALE_MENDING : 1) * (lagged + copied)) return Way::straight;
-        const bool copiedWhole = !s.video.mendsWindow() && !s.stale;
-        return copiedWhole && lagged - painting(patches, now) <= FINISHING * screen ? Way::overlay : Way::mend;
+        const bool overlaid =
+            !s.video.mendsWindow() && !s.stale && lagged - painting(patches, now) <= FINISHING * screen;
+        if (overlaid) copied -= COPIED * areaOf(behind);
+        if (whole <= (s.stale ? STALE_MENDING : 1) * (lagged + copied)) return Way::straight;
+        return overlaid ? Way::overlay : Way::mend;
     };
     const Way way = cheapest();
     s.lastStraight = way == Way::straight;
@@ -365,7 +369,7 @@ void Renderer::keepBase(const DrawList& list, std::size_t depth, const Matrix& t
 
     // Small changes below the base are mended in it.
     const std::span<const Draw> bottom = std::span(list).first(s.baseDepth);
-    TileGrid stale(size, 48);
+    TileGrid stale(size, TILE);
     for (const Change& change : difference(std::span(s.shown).first(s.baseDepth), bottom)) {
         markReach(stale, *change.draw, toFrame, s.painter);
     }
@@ -410,11 +414,17 @@ void Renderer::present() {
         s.painter.beginFrame(size, all);
         s.paintPatch(s.shown, *window, s.toFrame, all);
     } else {
-        s.painter.beginFrame(size, extentOf(s.lag));
+        // The kept frame is copied only where it is not painted over.
+        TileGrid outside(size, TILE);
+        outside.mark(all);
+        for (const platform::PixelRect& patch : s.lag) outside.unmark(patch);
         s.video.aim(*window, all);
-        s.video.copy(*s.frame, all);
+        for (const platform::PixelRect& block : outside.patches()) {
+            s.video.copy(*s.frame, block);
+            s.lastShown += 1.0 * block.width * block.height / size.width / size.height;
+        }
+        s.painter.beginFrame(size, extentOf(s.lag));
         for (const platform::PixelRect& patch : s.lag) s.paintPatch(s.shown, *window, s.toFrame, patch);
-        s.lastShown = 1;
     }
     s.painter.endFrame();
     s.video.show();

@@ -156,7 +156,7 @@ TEST_F(Drawing, AFadeOverTheWholeScreenIsDrawnStraightIntoTheWindowAndTheKeptFra
     EXPECT_TRUE(renderer.screenshot().rgba == fresh.screenshot().rgba) << "after a small change";
 }
 
-TEST_F(Drawing, AFrameIsDrawnStraightIntoTheWindowWherePaintingItWholeCostsLessThanMendingTheKeptFrame) {
+TEST_F(Drawing, AFrameIsPaintedInTheWindowWherePaintingItThereCostsLessThanMendingTheKeptFrame) {
     stage::Renderer& renderer = play.renderer();
     stage::Renderer fresh(play.stage(), play.video());
     scene.hide();
@@ -165,17 +165,17 @@ TEST_F(Drawing, AFrameIsDrawnStraightIntoTheWindowWherePaintingItWholeCostsLessT
     stage::Bitmap& small = root.add<stage::Bitmap>(sparse(600, 400, 200));
     renderer.render();
 
-    // Half the screen changes over a bare ground: painting the ground whole costs less than mending half of it and
-    // copying the frame into the window.
+    // Half the screen changes over a bare ground: painting it in the window, whole or over a copy of the kept frame,
+    // costs less than mending half of the kept frame and then copying all of it into the window.
     for (int step = 0; step < 3; ++step) {
         mover.moveBy({20, 10});
         ASSERT_TRUE(renderer.render());
-        EXPECT_TRUE(renderer.cost().straight) << "over the ground, frame " << step;
+        EXPECT_TRUE(renderer.cost().straight || renderer.cost().overlaid) << "over the ground, frame " << step;
         renderer.present();
         EXPECT_TRUE(colours(play.video().read(*play.video().windowTarget())) == colours(fresh.screenshot()));
     }
 
-    // Under eight washes the frame costs eight times as much to paint whole, and a small square's way is mended.
+    // Under eight washes the frame costs eight times as much to paint whole, and only a small square's way is painted.
     for (int wash = 0; wash < 8; ++wash) {
         root.add<stage::Bitmap>(Picture(platform::Pixels{{1000, 750}, std::vector<std::uint8_t>(3000000, 24)}));
     }
@@ -255,7 +255,8 @@ TEST_F(Drawing, TheWindowIsMendedWithWhatItsBufferLacksOfTheFramesShownSince) {
             EXPECT_TRUE(window() == colours(fresh.screenshot())) << "age " << age << ", frame " << step;
         }
         if (age == 0) {
-            EXPECT_EQ(renderer.cost().shown, 1);
+            EXPECT_TRUE(renderer.cost().overlaid)
+                << "a window that has to be filled whole is drawn over the kept frame";
         } else {
             EXPECT_LT(renderer.cost().shown, 0.25) << "age " << age;
         }
