@@ -19,7 +19,7 @@ void InjectionCloseup::checkDepth() {
 }
 
 void InjectionCloseup::takeInjector() {
-    if (!giveItem("Room14InjectorFull", {462, 315})) {
+    if (!giveItem("Room14InjectorFull", {502, 315})) {
         onPress(injector, &InjectionCloseup::takeInjector);  // it waits until the player has room for it
         return;
     }

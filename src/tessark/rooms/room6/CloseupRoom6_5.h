@@ -30,7 +30,7 @@ private:
         // The cushion drops to the floor in front of the chair.
         Animation::fadeIn(pillow_aside);
         show(room.pillow_aside);
-        placeCoin(chair_btn, {975, 358}, {&coin2});
+        placeCoin(chair_btn, {915, 358}, {&coin2});
     }
 
     Room6& room = *Room6::_instance;
