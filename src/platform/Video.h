@@ -55,8 +55,9 @@ public:
     /// Draws three vertices a triangle; with no texture, in their plain colours.
     virtual void draw(Texture* texture, std::span<const Vertex> triangles, Blend blend) = 0;
 
-    /// Puts a block of a texture of the target's size in the same place of the target, pixel for pixel.
-    virtual void copy(Texture& source, PixelRect block) = 0;
+    /// Puts a block of a texture of the target's size in the same place of the target, pixel for pixel, its colours
+    /// multiplied by those of `tint` (0xRRGGBB).
+    virtual void copy(Texture& source, PixelRect block, std::uint32_t tint) = 0;
 
     virtual Pixels read(Texture& target) = 0;
 

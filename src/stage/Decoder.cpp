@@ -54,6 +54,16 @@ std::vector<Rect> solidParts(const platform::Pixels& pixels) {
     return shares;
 }
 
+/// The colour of a picture whose pixels are all alike.
+std::optional<std::uint32_t> flatColour(const platform::Pixels& pixels) {
+    const std::span<const std::uint8_t> rgba = pixels.rgba;
+    if (rgba.size() < 4) return {};
+    for (std::size_t i = 4; i < rgba.size(); ++i) {
+        if (rgba[i] != rgba[i % 4]) return {};
+    }
+    return std::uint32_t{rgba[0]} << 16 | std::uint32_t{rgba[1]} << 8 | rgba[2];
+}
+
 }  // namespace
 
 Decoder::Decoder() {
@@ -176,6 +186,7 @@ void Decoder::work(const std::stop_token& stop) {
         lock.unlock();
         Decoded decoded{image->decode()};
         decoded.inked = image->opaque() ? std::vector<Rect>{{0, 0, 1, 1}} : inkedParts(decoded.pixels);
+        if (image->opaque()) decoded.flat = flatColour(decoded.pixels);
         if (!image->opaque()) decoded.solid = solidParts(decoded.pixels);
         lock.lock();
         backgroundWork_ -= background;

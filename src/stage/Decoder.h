@@ -21,6 +21,9 @@ public:
 
         /// Rectangles in which every pixel is opaque, drawn in by a pixel so that smoothing keeps them so.
         std::vector<Rect> solid;
+
+        /// The colour, as 0xRRGGBB, of an opaque picture that is that colour all over.
+        std::optional<std::uint32_t> flat;
     };
 
     Decoder();

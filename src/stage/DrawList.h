@@ -23,7 +23,8 @@ struct Lettering {
     double width;
 };
 
-/// Triangles of one colour. A corner's coverage fades edges out.
+/// Triangles of one colour, drawn in the tint of their draw, which a shape gives as that colour. A corner's coverage
+/// fades edges out.
 struct Mesh {
     struct Corner {
         Point point;

@@ -97,6 +97,13 @@ std::span<const Rect> Painter::solid(const Draw& draw) const {
     return kept->second.solid;
 }
 
+std::optional<std::uint32_t> Painter::flat(const Draw& draw) const {
+    const auto* image = std::get_if<std::shared_ptr<const Image>>(&draw.source);
+    const auto kept = image ? kept_.find(image->get()) : kept_.end();
+    if (kept == kept_.end() || !kept->second.texture) return {};
+    return kept->second.flat;
+}
+
 void Painter::markListed(const DrawList& list) {
     for (const Draw& draw : list) {
         if (const auto* image = std::get_if<std::shared_ptr<const Image>>(&draw.source)) {
@@ -194,6 +201,7 @@ void Painter::keepAll(std::vector<std::shared_ptr<const Image>> images) {
                                       .texture = std::move(texture),
                                       .inked = std::move(decoded.inked),
                                       .solid = std::move(decoded.solid),
+                                      .flat = decoded.flat,
                                       .picture = images[index].get(),
                                       .listed = lists_};
         images.erase(images.begin() + static_cast<std::ptrdiff_t>(index));
@@ -227,7 +235,7 @@ void Painter::paint(const Draw& draw, const Canvas& canvas, const std::shared_pt
 void Painter::paint(const Draw& draw, const Canvas& canvas, const std::shared_ptr<const Mesh>& mesh) {
     std::vector<Vertex> triangles;
     for (const auto& [point, coverage] : mesh->corners) {
-        triangles.push_back(placed(colourOf(mesh->colour, draw.alpha * coverage), canvas.matrix * point));
+        triangles.push_back(placed(colourOf(draw.tint, draw.alpha * coverage), canvas.matrix * point));
     }
     video_.aim(canvas.texture, canvas.region);
     video_.draw(nullptr, triangles, blendOf(draw));

@@ -41,6 +41,10 @@ public:
     /// The blocks of a draw's area, in shares of it, in which its picture is opaque: none until it has been painted.
     std::span<const Rect> solid(const Draw& draw) const;
 
+    /// The colour, as 0xRRGGBB, of a draw's picture where that is opaque and of one colour all over, once it has been
+    /// painted.
+    std::optional<std::uint32_t> flat(const Draw& draw) const;
+
     /// Starts a frame of that size whose repaints lie in `extent`. Each masked draw in it is composed once for the
     /// whole extent and copied from there, and not once for each patch.
     void beginFrame(platform::Size size, platform::PixelRect extent);
@@ -64,6 +68,7 @@ private:
         std::unique_ptr<platform::Texture> texture;
         std::vector<Rect> inked{{0, 0, 1, 1}};
         std::vector<Rect> solid;
+        std::optional<std::uint32_t> flat;
         double density = 0;  ///< pixels a unit; for lettering, its size in pixels
         const Image* picture = nullptr;
         std::uint64_t listed = 0;  ///< the last list that held the picture

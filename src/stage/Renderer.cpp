@@ -1,5 +1,6 @@
 #include "stage/Renderer.h"
 
+#include <array>
 #include <numeric>
 
 #include "stage/Painter.h"
@@ -133,6 +134,64 @@ std::pair<std::vector<Change>, std::vector<double>> markChanges(TileGrid& grid, 
     return {std::move(changes), std::move(pixels)};
 }
 
+/// A colour as 0xRRGGBB, each channel multiplied by a factor.
+std::uint32_t scaled(std::uint32_t colour, const std::array<double, 3>& factor) {
+    std::uint32_t result = 0;
+    for (int channel = 0; channel < 3; ++channel) {
+        const double value = (colour >> (16 - 8 * channel) & 255) * factor[channel];
+        result = result << 8 | static_cast<std::uint32_t>(std::clamp(std::lround(value), 0L, 255L));
+    }
+    return result;
+}
+
+/// A tint is a picture of one opaque colour, multiplied over all of a patch. Multiplying by a colour comes to the same
+/// whether it is done to the finished picture or to each thing before it is blended, normally, added or multiplied,
+/// so each tint is taken out, and its colour multiplies the copy of the base and what lies between. Gives the colour
+/// of the copy, and the draws that are left where there was a tint. A view that is scaled to the window
+/// may leave a column of pixels half tinted at its edge: that is let go.
+std::pair<std::uint32_t, std::optional<DrawList>> foldTints(std::span<const Draw> draws, const Matrix& toTarget,
+                                                            const platform::PixelRect& patch, const Painter& painter) {
+    const auto factorOf = [&](const Draw& draw) -> std::optional<std::array<double, 3>> {
+        const std::optional<std::uint32_t> colour = painter.flat(draw);
+        if (!colour || draw.blend != Blend::multiply || !draw.matrix.upright() ||
+            !(toTarget * draw.bounds()).grown(1).contains(toRect(patch))) {
+            return {};
+        }
+        // As the GPU multiplies: by the picture's colour in the draw's tint, at the draw's alpha, in steps of 255.
+        const auto step = [&](double value) { return static_cast<double>(std::lround(value * draw.alpha)); };
+        std::array<double, 3> factor{};
+        for (int channel = 0; channel < 3; ++channel) {
+            const int shift = 16 - 8 * channel;
+            const double picture = *colour >> shift & 255, tinted = step(draw.tint >> shift & 255);
+            factor[channel] = (picture * tinted / 255 + 255 - step(255)) / 255;
+        }
+        return factor;
+    };
+    std::vector<std::optional<std::array<double, 3>>> factors;
+    std::size_t tinted = 0;  // the draws up to the topmost tint
+    for (const Draw& draw : draws) {
+        factors.push_back(factorOf(draw));
+        if (factors.back()) tinted = factors.size();
+    }
+    if (tinted == 0) return {0xffffff, {}};
+
+    // Each draw is multiplied by the tints above it, and the base by all. What is itself multiplied over the picture
+    // below takes the tint from that.
+    DrawList left;
+    std::array<double, 3> above{1, 1, 1};
+    for (std::size_t i = tinted; i-- > 0;) {
+        if (factors[i]) {
+            for (int channel = 0; channel < 3; ++channel) above[channel] *= (*factors[i])[channel];
+            continue;
+        }
+        left.push_back(draws[i]);
+        if (draws[i].blend != Blend::multiply) left.back().tint = scaled(draws[i].tint, above);
+    }
+    std::ranges::reverse(left);
+    left.insert(left.end(), draws.begin() + static_cast<std::ptrdiff_t>(tinted), draws.end());
+    return {scaled(0xffffff, above), std::move(left)};
+}
+
 /// The box around some patches.
 platform::PixelRect extentOf(const std::vector<platform::PixelRect>& patches) {
     Rect extent;
@@ -209,11 +268,13 @@ struct Renderer::State {
             painter.paint(list, {target, toTarget, patch}, Painter::Ground::black);
             return;
         }
+        const auto [tint, draws] = foldTints(std::span(list).subspan(baseDepth), toTarget, patch, painter);
         video.aim(target, patch);
-        video.copy(*base, patch);
+        video.copy(*base, patch, tint);
         ++painter.drawCount;
         painter.pixelCount += 1.0 * patch.width * patch.height;
-        painter.paint(std::span(list).subspan(baseDepth), {target, toTarget, patch}, Painter::Ground::kept);
+        const std::span<const Draw> above = draws ? std::span(*draws) : std::span(list).subspan(baseDepth);
+        painter.paint(above, {target, toTarget, patch}, Painter::Ground::kept);
     }
 };
 
@@ -420,7 +481,7 @@ void Renderer::present() {
         for (const platform::PixelRect& patch : s.lag) outside.unmark(patch);
         s.video.aim(*window, all);
         for (const platform::PixelRect& block : outside.patches()) {
-            s.video.copy(*s.frame, block);
+            s.video.copy(*s.frame, block, 0xffffff);
             s.lastShown += 1.0 * block.width * block.height / size.width / size.height;
         }
         s.painter.beginFrame(size, extentOf(s.lag));

@@ -282,6 +282,30 @@ TEST_F(Drawing, TheWindowIsMendedWithWhatItsBufferLacksOfTheFramesShownSince) {
     platform::imitateBufferAge(video, -1);
 }
 
+TEST_F(Drawing, ATintOfOneColourOverTheWholeFrameIsMultipliedIntoTheCopyOfTheStillBottomAndWhatMovesOverIt) {
+    platform::Video& video = play.video();
+    stage::Renderer& renderer = play.renderer();
+    stage::Renderer fresh(play.stage(), video);
+    stage::Clip& tint = scene.child("tint");
+    stage::Bitmap& flyer = scene.add<stage::Bitmap>(sparse(150, 50, 650));
+    tint.raise();
+    renderer.render();
+    for (int step = 1; step <= 6; ++step) {
+        tint.setAlpha(0.15 * step);
+        flyer.moveBy({-9, -5});
+        ASSERT_TRUE(renderer.render());
+        renderer.present();
+        // The GPU rounds a product its own way.
+        const std::vector<std::uint8_t> window = colours(video.read(*video.windowTarget()));
+        const std::vector<std::uint8_t> whole = colours(fresh.screenshot());
+        ASSERT_EQ(window.size(), whole.size());
+        int worst = 0;
+        for (std::size_t i = 0; i < window.size(); ++i) worst = std::max(worst, std::abs(window[i] - whole[i]));
+        EXPECT_LE(worst, 2) << "at alpha " << tint.alpha();
+    }
+    EXPECT_LT(renderer.cost().screens, 1.8) << "the copy of the bottom and the square";
+}
+
 TEST_F(Drawing, WhatMovesUnderTheOpaquePartOfAStillPictureIsHidden) {
     stage::Renderer& renderer = play.renderer();
     stage::Renderer fresh(play.stage(), play.video());

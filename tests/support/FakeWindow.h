@@ -32,7 +32,7 @@ struct FakeWindow : platform::Window, platform::Video {
     }
     void aim(platform::Texture&, platform::PixelRect) override {}
     void draw(platform::Texture*, std::span<const platform::Vertex>, platform::Blend) override {}
-    void copy(platform::Texture&, platform::PixelRect) override {}
+    void copy(platform::Texture&, platform::PixelRect, std::uint32_t) override {}
     platform::Pixels read(platform::Texture&) override { return {}; }
     void present(platform::Texture&) override { ++frames; }
 };

@@ -218,13 +218,15 @@ void SdlVideo::draw(Texture* texture, std::span<const Vertex> triangles, Blend b
     SDL_RenderGeometry(renderer_.get(), source, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
-void SdlVideo::copy(Texture& source, PixelRect block) {
+void SdlVideo::copy(Texture& source, PixelRect block, std::uint32_t tint) {
     if (clippedAway_) return;
     SDL_Texture* handle = handleOf(source);
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(handle, tint >> 16 & 255, tint >> 8 & 255, tint & 255);
     sample(renderer_.get(), source, true);
     const SDL_Rect rect{block.x, block.y, block.width, block.height};
     SDL_RenderCopy(renderer_.get(), handle, &rect, &rect);
+    SDL_SetTextureColorMod(handle, 255, 255, 255);
 }
 
 Pixels SdlVideo::read(Texture& target) {

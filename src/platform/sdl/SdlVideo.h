@@ -24,7 +24,7 @@ public:
     std::unique_ptr<Texture> createTarget(Size size) override;
     void aim(Texture& target, PixelRect clip) override;
     void draw(Texture* texture, std::span<const Vertex> triangles, Blend blend) override;
-    void copy(Texture& source, PixelRect block) override;
+    void copy(Texture& source, PixelRect block, std::uint32_t tint) override;
     Pixels read(Texture& target) override;
     void present(Texture& frame) override;
     double presentChanges(Texture& frame, std::span<const PixelRect> changed) override;
