@@ -282,8 +282,14 @@ void Painter::paint(const Draw& draw, const Canvas& canvas, const std::shared_pt
 void Painter::stamp(const Kept& kept, Rect area, const Draw& draw, const Canvas& canvas) {
     if (!kept.texture) return;
     const Matrix sharesToPixels = canvas.matrix * onto(area);
+    // Turned, blocks of unlike heights side by side would leave a pixel here and there between them, where the corner
+    // of one lies on the side of the next: the picture is then drawn in one piece.
+    Rect box;
+    if (!sharesToPixels.upright()) {
+        for (const Rect& block : kept.inked) box = box.united(block);
+    }
     std::vector<Vertex> triangles;
-    for (const Rect& block : kept.inked) {
+    for (const Rect& block : box.empty() ? std::span<const Rect>(kept.inked) : std::span<const Rect>(&box, 1)) {
         const double pixels = (sharesToPixels * block).intersection(toRect(canvas.region)).area();
         if (pixels > 0) addQuad(triangles, block, sharesToPixels, colourOf(draw.tint, draw.alpha));
         pixelCount += pixels;
