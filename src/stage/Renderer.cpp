@@ -117,21 +117,28 @@ void unmarkCovered(TileGrid& grid, const Draw& draw, const Matrix& toFrame, cons
     }
 }
 
-/// Marks where two lists can give different pictures: the reach of each draw that only one of them has, less what a
-/// still picture above it hides. Gives those draws, and the pixels that each marked.
-std::pair<std::vector<Change>, std::vector<double>> markChanges(TileGrid& grid, std::span<const Draw> before,
-                                                                std::span<const Draw> now, const Matrix& toFrame,
-                                                                const Painter& painter) {
-    std::vector<Change> changes = difference(before, now);
+/// The draws that only one of two lists has, the pixels that each marked, and where the new list is still from the
+/// last of them up.
+struct Marked {
+    std::vector<Change> changes;
     std::vector<double> pixels;
-    std::size_t top = 0;
-    for (const Change& change : changes) {
-        pixels.push_back(markReach(grid, *change.draw, toFrame, painter));
-        top = std::max(top, change.depth + change.added);
+    std::size_t stillFrom = 0;
+};
+
+/// Marks where two lists can give different pictures: the reach of each draw that only one of them has, less what a
+/// still picture above it hides.
+Marked markChanges(TileGrid& grid, std::span<const Draw> before, std::span<const Draw> now, const Matrix& toFrame,
+                   const Painter& painter) {
+    Marked marked{difference(before, now)};
+    for (const Change& change : marked.changes) {
+        marked.pixels.push_back(markReach(grid, *change.draw, toFrame, painter));
+        marked.stillFrom = std::max(marked.stillFrom, change.depth + change.added);
     }
     // What changed under a still picture's opaque parts is hidden as it was.
-    for (std::size_t above = top; above < now.size(); ++above) unmarkCovered(grid, now[above], toFrame, painter);
-    return {std::move(changes), std::move(pixels)};
+    for (std::size_t above = marked.stillFrom; above < now.size(); ++above) {
+        unmarkCovered(grid, now[above], toFrame, painter);
+    }
+    return marked;
 }
 
 /// A colour as 0xRRGGBB, each channel multiplied by a factor.
@@ -242,10 +249,17 @@ struct Renderer::State {
     DrawList framed;
     std::vector<platform::PixelRect> lag;
 
+    /// The top of a frame that is drawn into the window, over what moves: its last `topKept.size()` draws, all drawn
+    /// normally, painted over nothing, to be laid over each patch at once.
+    std::unique_ptr<platform::Texture> top;
+    DrawList topKept;
+    std::size_t lastStill = 0;  ///< where the list was still from in the last frame that changed
+
     bool framing = false;    ///< the kept frame has to be brought up to date
     bool forgotten = false;  ///< the kept frame is to be painted anew, whole, in the texture that it has
     bool lastStraight = false;
     bool lastOverlaid = false;
+    bool lastKeptTop = false;
     Matrix toFrame;
 
     /// Where the kept frame has changed since it was last shown, unless it is to be shown whole.
@@ -261,20 +275,52 @@ struct Renderer::State {
         if (unshown.size() > MOST_PATCHES) showWhole = true;
     }
 
-    /// Paints one patch of a target: the list over black, or what lies above the base over a copy of it.
+    /// Where the kept top begins in the list, or the list's end where it does not hold the list's top.
+    std::size_t topDepth(const DrawList& list) const {
+        const std::size_t held = top ? topKept.size() : 0;
+        const bool holds = held > 0 && held <= list.size() && list.size() - held >= baseDepth &&
+                           std::equal(topKept.begin(), topKept.end(), list.end() - static_cast<std::ptrdiff_t>(held));
+        return list.size() - (holds ? held : 0);
+    }
+
+    /// Paints one patch of a target: the list over black, or what lies above the base over a copy of it; with the
+    /// kept top laid over the rest in one piece, if it is asked for and holds the list's top.
     void paintPatch(const DrawList& list, platform::Texture& target, const Matrix& toTarget,
-                    const platform::PixelRect& patch) {
+                    const platform::PixelRect& patch, bool withTop = false) {
+        const std::size_t upTo = withTop ? topDepth(list) : list.size();
+        const std::span<const Draw> middle = std::span(list).first(upTo).subspan(baseDepth);
         if (baseDepth == 0) {
-            painter.paint(list, {target, toTarget, patch}, Painter::Ground::black);
-            return;
+            painter.paint(middle, {target, toTarget, patch}, Painter::Ground::black);
+        } else {
+            const auto [tint, draws] = foldTints(middle, toTarget, patch, painter);
+            video.aim(target, patch);
+            video.copy(*base, patch, tint);
+            ++painter.drawCount;
+            painter.pixelCount += 1.0 * patch.width * patch.height;
+            painter.paint(draws ? std::span(*draws) : middle, {target, toTarget, patch}, Painter::Ground::kept);
         }
-        const auto [tint, draws] = foldTints(std::span(list).subspan(baseDepth), toTarget, patch, painter);
+        if (upTo == list.size()) return;
+
+        // Pixel for pixel, as the top was painted over nothing.
+        const platform::Size size = top->size();
+        const auto corner = [&](int x, int y) {
+            return platform::Vertex{static_cast<float>(x),
+                                    static_cast<float>(y),
+                                    255,
+                                    255,
+                                    255,
+                                    255,
+                                    static_cast<float>(x) / static_cast<float>(size.width),
+                                    static_cast<float>(y) / static_cast<float>(size.height)};
+        };
+        const int right = patch.x + patch.width, bottom = patch.y + patch.height;
+        const platform::Vertex quad[] = {corner(patch.x, patch.y), corner(right, patch.y), corner(patch.x, bottom),
+                                         corner(right, patch.y),   corner(right, bottom),  corner(patch.x, bottom)};
         video.aim(target, patch);
-        video.copy(*base, patch, tint);
+        video.draw(top.get(), quad, platform::Blend::over);
+        lastKeptTop = true;
         ++painter.drawCount;
         painter.pixelCount += 1.0 * patch.width * patch.height;
-        const std::span<const Draw> above = draws ? std::span(*draws) : std::span(list).subspan(baseDepth);
-        painter.paint(above, {target, toTarget, patch}, Painter::Ground::kept);
     }
 };
 
@@ -287,6 +333,7 @@ bool Renderer::render() {
     State& s = *state_;
     s.painter.drawCount = 0;
     s.painter.pixelCount = 0;
+    s.lastKeptTop = false;
 
     DrawList list = s.stage.drawList();
     s.painter.sweep(list);
@@ -300,6 +347,7 @@ bool Renderer::render() {
 
     TileGrid changed(size, TILE);  // where the frame differs from the one shown before it
     std::size_t depth = 0;
+    std::size_t stillFrom = 0;  // where the list is still from, up
     const bool kept = s.frame && s.frame->size() == size && !s.forgotten;
     if (!kept) {
         s.showWhole = true;
@@ -313,8 +361,9 @@ bool Renderer::render() {
         s.baseDepth = 0;
         changed.mark(all);
     } else {
-        const auto [changes, pixels] = markChanges(changed, s.shown, list, toFrame, s.painter);
-        depth = depthOfMotion(changes, pixels);
+        const Marked marked = markChanges(changed, s.shown, list, toFrame, s.painter);
+        depth = depthOfMotion(marked.changes, marked.pixels);
+        stillFrom = marked.stillFrom;
     }
     if (!s.frame) return false;
 
@@ -370,6 +419,7 @@ bool Renderer::render() {
         // It is painted when it is presented. Its pictures are made textures now, as for any frame, and what is opaque
         // in them is known.
         s.painter.keep(list);
+        keepTop(list, stillFrom, way == Way::straight ? std::vector{all} : behind, toFrame);
         if (way == Way::straight) {
             s.straight = s.stale = true;
             s.lagging = false;
@@ -441,6 +491,33 @@ void Renderer::keepBase(const DrawList& list, std::size_t depth, const Matrix& t
     }
 }
 
+void Renderer::keepTop(const DrawList& list, std::size_t stillFrom, const std::vector<platform::PixelRect>& patches,
+                       const Matrix& toFrame) {
+    State& s = *state_;
+    const bool settled = std::exchange(s.lastStill, stillFrom) == stillFrom;
+    if (s.topDepth(list) < list.size()) return;
+    s.top.reset();
+    s.topKept.clear();
+    if (!settled || patches.empty() || stillFrom <= s.baseDepth || stillFrom >= list.size()) return;
+
+    // Only draws that are laid over what is below can be laid over it in one piece, and that pays only where they
+    // paint the patches over more than once.
+    const std::span<const Draw> still = std::span(list).subspan(stillFrom);
+    if (std::ranges::any_of(still, [](const Draw& draw) { return draw.blend != Blend::normal; })) return;
+    const platform::Size size = s.frame->size();
+    double area = 0;
+    for (const platform::PixelRect& patch : patches) area += 1.0 * patch.width * patch.height;
+    if (pixelsOf(still, patches, toFrame, s.painter, size).inPatches < 1.5 * area) return;
+
+    s.top = s.video.createTarget(size);
+    if (!s.top) return;
+    const platform::PixelRect all{0, 0, size.width, size.height};
+    s.painter.beginFrame(size, all);
+    s.painter.paint(still, {*s.top, toFrame, all}, Painter::Ground::nothing);
+    s.painter.endFrame();
+    s.topKept.assign(still.begin(), still.end());
+}
+
 void Renderer::present() {
     State& s = *state_;
     const auto showKept = [&] {
@@ -473,7 +550,7 @@ void Renderer::present() {
     const platform::PixelRect all{0, 0, size.width, size.height};
     if (straight) {
         s.painter.beginFrame(size, all);
-        s.paintPatch(s.shown, *window, s.toFrame, all);
+        s.paintPatch(s.shown, *window, s.toFrame, all, true);
     } else {
         // The kept frame is copied only where it is not painted over.
         TileGrid outside(size, TILE);
@@ -485,7 +562,7 @@ void Renderer::present() {
             s.lastShown += 1.0 * block.width * block.height / size.width / size.height;
         }
         s.painter.beginFrame(size, extentOf(s.lag));
-        for (const platform::PixelRect& patch : s.lag) s.paintPatch(s.shown, *window, s.toFrame, patch);
+        for (const platform::PixelRect& patch : s.lag) s.paintPatch(s.shown, *window, s.toFrame, patch, true);
     }
     s.painter.endFrame();
     s.video.show();
@@ -499,6 +576,8 @@ void Renderer::invalidate() {
     s.forgotten = true;
     s.showWhole = true;
     s.base.reset();
+    s.top.reset();
+    s.topKept.clear();
     s.straight = s.stale = s.overlaid = s.lagging = false;
 }
 
@@ -513,8 +592,9 @@ platform::Pixels Renderer::screenshot() {
 
 Renderer::Cost Renderer::cost() const {
     const platform::Size size = state_->video.pixelSize();
-    return {state_->painter.drawCount, state_->painter.pixelCount / size.width / size.height, state_->lastStraight,
-            state_->lastOverlaid, state_->lastShown};
+    return {state_->painter.drawCount, state_->painter.pixelCount / size.width / size.height,
+            state_->lastStraight,      state_->lastOverlaid,
+            state_->lastKeptTop,       state_->lastShown};
 }
 
 std::size_t Renderer::pictureBytes() const {

@@ -15,6 +15,7 @@ public:
         double screens = 0;     ///< pixels drawn, in screenfuls, a copy of the kept frame into the window not counted
         bool straight = false;  ///< whether the frame is drawn straight into the window, with no such copy
         bool overlaid = false;  ///< whether it is drawn into the window over such a copy, the kept frame left as it was
+        bool keptTop = false;   ///< whether the still top over what moves was laid over the frame in one piece
         double shown = 0;       ///< the share of the kept frame that was copied into the window to show it
     };
 
@@ -44,6 +45,11 @@ public:
 private:
     /// Brings the kept bottom of the frame up to date, or makes it anew at another depth.
     void keepBase(const DrawList& list, std::size_t depth, const Matrix& toFrame);
+
+    /// Paints anew the still top of a frame that is drawn into the window, once it has stayed still from the same
+    /// draw up for two frames, if laying it over the patches in one piece pays.
+    void keepTop(const DrawList& list, std::size_t stillFrom, const std::vector<platform::PixelRect>& patches,
+                 const Matrix& toFrame);
 
     struct State;
     std::unique_ptr<State> state_;

@@ -78,6 +78,15 @@ std::vector<std::uint8_t> colours(const platform::Pixels& pixels) {
     return kept;
 }
 
+/// How far apart two pictures are at the pixel where they are farthest apart. The GPU rounds a product its own way, so
+/// pictures that are laid over each other in another order, or multiplied at another time, come to a step or two apart.
+int farthestApart(const std::vector<std::uint8_t>& one, const std::vector<std::uint8_t>& other) {
+    if (one.size() != other.size()) return 255;
+    int farthest = 0;
+    for (std::size_t i = 0; i < one.size(); ++i) farthest = std::max(farthest, std::abs(one[i] - other[i]));
+    return farthest;
+}
+
 /// A screen-sized picture, bare but for a square.
 Picture sparse(int x, int y, int side) {
     platform::Pixels pixels{{1000, 750}, std::vector<std::uint8_t>(std::size_t{4} * 1000 * 750)};
@@ -206,13 +215,16 @@ TEST_F(Drawing, ASmallChangeIsDrawnInTheWindowOverTheKeptFrameWhichCatchesUpOnce
     renderer.render();
     renderer.present();
 
-    // Rocking in place, the square has the kept frame lag by that place alone, and it is left so.
+    // Rocking in place, the square has the kept frame lag by that place alone, and it is left so. Once it has moved
+    // under them twice, the washes over it are laid over it in one piece, wherever it is away from where the kept frame
+    // has it.
     for (int step = 0; step < 6; ++step) {
         flyer.moveBy({step % 2 ? 12.0 : -12.0, 0});
         ASSERT_TRUE(renderer.render());
         EXPECT_TRUE(renderer.cost().overlaid) << "rocking, frame " << step;
         renderer.present();
-        EXPECT_TRUE(window() == colours(fresh.screenshot())) << "rocking, frame " << step;
+        EXPECT_EQ(renderer.cost().keptTop, step >= 2 && step % 2 == 0) << "rocking, frame " << step;
+        EXPECT_LE(farthestApart(window(), colours(fresh.screenshot())), 2) << "rocking, frame " << step;
     }
 
     // Flying off, it leaves a longer trail each frame, until the kept frame is mended: then only the frame's own
@@ -223,7 +235,7 @@ TEST_F(Drawing, ASmallChangeIsDrawnInTheWindowOverTheKeptFrameWhichCatchesUpOnce
         ASSERT_TRUE(renderer.render());
         overlaid += renderer.cost().overlaid;
         renderer.present();
-        EXPECT_TRUE(window() == colours(fresh.screenshot())) << "flying, frame " << step;
+        EXPECT_LE(farthestApart(window(), colours(fresh.screenshot())), 2) << "flying, frame " << step;
     }
     EXPECT_FALSE(renderer.cost().overlaid || renderer.cost().straight) << "the kept frame caught up";
     EXPECT_GT(overlaid, 2);
@@ -232,7 +244,7 @@ TEST_F(Drawing, ASmallChangeIsDrawnInTheWindowOverTheKeptFrameWhichCatchesUpOnce
     EXPECT_TRUE(renderer.cost().overlaid);
     EXPECT_LT(renderer.cost().screens, 0.2);
     renderer.present();
-    EXPECT_TRUE(window() == colours(fresh.screenshot()));
+    EXPECT_LE(farthestApart(window(), colours(fresh.screenshot())), 2);
     EXPECT_TRUE(renderer.screenshot().rgba == fresh.screenshot().rgba) << "the kept frame itself";
 }
 
@@ -295,13 +307,8 @@ TEST_F(Drawing, ATintOfOneColourOverTheWholeFrameIsMultipliedIntoTheCopyOfTheSti
         flyer.moveBy({-9, -5});
         ASSERT_TRUE(renderer.render());
         renderer.present();
-        // The GPU rounds a product its own way.
-        const std::vector<std::uint8_t> window = colours(video.read(*video.windowTarget()));
-        const std::vector<std::uint8_t> whole = colours(fresh.screenshot());
-        ASSERT_EQ(window.size(), whole.size());
-        int worst = 0;
-        for (std::size_t i = 0; i < window.size(); ++i) worst = std::max(worst, std::abs(window[i] - whole[i]));
-        EXPECT_LE(worst, 2) << "at alpha " << tint.alpha();
+        EXPECT_LE(farthestApart(colours(video.read(*video.windowTarget())), colours(fresh.screenshot())), 2)
+            << "at alpha " << tint.alpha();
     }
     EXPECT_LT(renderer.cost().screens, 1.8) << "the copy of the bottom and the square";
 }
