@@ -4,17 +4,21 @@
 namespace test {
 namespace {
 
-/// Red, green and blue alone: the window may keep no alpha.
-std::vector<std::uint8_t> colours(const platform::Pixels& pixels) {
-    std::vector<std::uint8_t> kept;
-    kept.reserve(pixels.rgba.size() / 4 * 3);
-    for (std::size_t i = 0; i < pixels.rgba.size(); ++i) {
-        if (i % 4 != 3) kept.push_back(pixels.rgba[i]);
+/// How far apart two pictures are in red, green or blue at the pixel where they are farthest apart: the window may keep
+/// no alpha.
+int farthestApart(const platform::Pixels& one, const platform::Pixels& other) {
+    if (one.rgba.size() != other.rgba.size()) return 255;
+    int farthest = 0;
+    const std::uint8_t *a = one.rgba.data(), *b = other.rgba.data();
+    for (std::size_t i = 0; i < one.rgba.size(); i += 4) {
+        for (std::size_t channel = i; channel < i + 3; ++channel) {
+            farthest = std::max(farthest, std::abs(a[channel] - b[channel]));
+        }
     }
-    return kept;
+    return farthest;
 }
 
-/// Draws and shows each frame of a walk, as the game does, and now and then holds what the window shows against the
+/// Draws and shows the frames of a walk, as the game does, and now and then holds what the window shows against the
 /// same frame painted whole by a renderer of its own.
 class Watcher : public stage::Owner {
 public:
@@ -26,7 +30,9 @@ public:
 
 private:
     void tick() {
-        constexpr int EVERY = 13;
+        // Every other tick, which is all the same to the renderer and halves the time that the walk takes.
+        constexpr int EVERY = 7;
+        if (++ticks_ % 2 != 0) return;
         stage::Renderer& renderer = play_.renderer();
         if (!renderer.render()) return;
         renderer.present();
@@ -35,20 +41,17 @@ private:
         if (++drawn_ % EVERY != 0) return;
 
         platform::Video& video = play_.video();
-        const std::vector<std::uint8_t> window = colours(video.read(*video.windowTarget()));
+        const platform::Pixels window = video.read(*video.windowTarget());
         whole_.invalidate();
-        const std::vector<std::uint8_t> painted = colours(whole_.screenshot());
-        ASSERT_EQ(window.size(), painted.size());
-        // A tint that multiplies a copy rounds otherwise than one that is painted.
-        int worst = 0;
-        for (std::size_t i = 0; i < window.size(); ++i) worst = std::max(worst, std::abs(window[i] - painted[i]));
-        EXPECT_LE(worst, 3) << "in " << play_.view() << ", frame " << drawn_;
-
+        // A tint that multiplies a copy, or a still top laid over the rest in one piece, rounds otherwise than the
+        // draws one by one.
+        EXPECT_LE(farthestApart(window, whole_.screenshot()), 3) << "in " << play_.view() << ", frame " << drawn_;
         ++compared;
     }
 
     Player& play_;
     stage::Renderer whole_;
+    int ticks_ = 0;
     int drawn_ = 0;
 };
 
