@@ -206,6 +206,23 @@ platform::PixelRect extentOf(const std::vector<platform::PixelRect>& patches) {
     return toPixels(extent);
 }
 
+/// The depth from which up only a small share of the changes lie: above it the picture can be kept, and those changes
+/// mended in it.
+std::size_t topOfMotion(std::vector<Change> changes, const std::vector<double>& pixels) {
+    std::vector<std::size_t> order(changes.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, std::greater{}, [&](std::size_t i) { return changes[i].depth; });
+    const double total = std::accumulate(pixels.begin(), pixels.end(), 0.0);
+    double above = 0;
+    std::size_t depth = 0;
+    for (const std::size_t i : order) {
+        if (above > total / 8) break;
+        depth = changes[i].depth + changes[i].added;
+        above += pixels[i];
+    }
+    return depth;
+}
+
 /// The depth under which only a small share of the changes lie: below it the picture can be kept.
 std::size_t depthOfMotion(std::vector<Change> changes, const std::vector<double>& pixels) {
     std::vector<std::size_t> order(changes.size());
@@ -347,7 +364,7 @@ bool Renderer::render() {
 
     TileGrid changed(size, TILE);  // where the frame differs from the one shown before it
     std::size_t depth = 0;
-    std::size_t stillFrom = 0;  // where the list is still from, up
+    std::size_t stillFrom = 0;  // where the list is still from, up, but for small changes
     const bool kept = s.frame && s.frame->size() == size && !s.forgotten;
     if (!kept) {
         s.showWhole = true;
@@ -363,7 +380,7 @@ bool Renderer::render() {
     } else {
         const Marked marked = markChanges(changed, s.shown, list, toFrame, s.painter);
         depth = depthOfMotion(marked.changes, marked.pixels);
-        stillFrom = marked.stillFrom;
+        stillFrom = topOfMotion(marked.changes, marked.pixels);
     }
     if (!s.frame) return false;
 
@@ -496,15 +513,30 @@ void Renderer::keepTop(const DrawList& list, std::size_t stillFrom, const std::v
     State& s = *state_;
     const bool settled = std::exchange(s.lastStill, stillFrom) == stillFrom;
     if (s.topDepth(list) < list.size()) return;
+    const platform::Size size = s.frame->size();
+    const std::span<const Draw> still = std::span(list).subspan(std::min(stillFrom, list.size()));
+    const auto normal = [](const Draw& draw) { return draw.blend == Blend::normal; };
+
+    // Small changes in the top are mended in it.
+    if (s.top && s.topKept.size() == still.size() && stillFrom > s.baseDepth && std::ranges::all_of(still, normal)) {
+        TileGrid stale(size, TILE);
+        for (const Change& change : difference(s.topKept, still)) markReach(stale, *change.draw, toFrame, s.painter);
+        const auto mended = stale.gathered();
+        s.painter.beginFrame(size, extentOf(mended));
+        for (const platform::PixelRect& patch : mended) {
+            s.painter.paint(still, {*s.top, toFrame, patch}, Painter::Ground::nothing);
+        }
+        s.painter.endFrame();
+        s.topKept.assign(still.begin(), still.end());
+        return;
+    }
     s.top.reset();
     s.topKept.clear();
     if (!settled || patches.empty() || stillFrom <= s.baseDepth || stillFrom >= list.size()) return;
 
     // Only draws that are laid over what is below can be laid over it in one piece, and that pays only where they
     // paint the patches over more than once.
-    const std::span<const Draw> still = std::span(list).subspan(stillFrom);
-    if (std::ranges::any_of(still, [](const Draw& draw) { return draw.blend != Blend::normal; })) return;
-    const platform::Size size = s.frame->size();
+    if (!std::ranges::all_of(still, normal)) return;
     double area = 0;
     for (const platform::PixelRect& patch : patches) area += 1.0 * patch.width * patch.height;
     if (pixelsOf(still, patches, toFrame, s.painter, size).inPatches < 1.5 * area) return;

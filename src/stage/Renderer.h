@@ -46,8 +46,8 @@ private:
     /// Brings the kept bottom of the frame up to date, or makes it anew at another depth.
     void keepBase(const DrawList& list, std::size_t depth, const Matrix& toFrame);
 
-    /// Paints anew the still top of a frame that is drawn into the window, once it has stayed still from the same
-    /// draw up for two frames, if laying it over the patches in one piece pays.
+    /// Paints anew the still top of a frame that is drawn into the window, once it has stayed still but for small
+    /// changes from the same draw up for two frames, if laying it over the patches in one piece pays; or mends it.
     void keepTop(const DrawList& list, std::size_t stillFrom, const std::vector<platform::PixelRect>& patches,
                  const Matrix& toFrame);
 

@@ -248,6 +248,35 @@ TEST_F(Drawing, ASmallChangeIsDrawnInTheWindowOverTheKeptFrameWhichCatchesUpOnce
     EXPECT_TRUE(renderer.screenshot().rgba == fresh.screenshot().rgba) << "the kept frame itself";
 }
 
+TEST_F(Drawing, WhatLiesStillOverWhatMovesIsLaidOverItInOnePieceAndSmallChangesInItAreMendedThere) {
+    platform::Video& video = play.video();
+    stage::Renderer& renderer = play.renderer();
+    stage::Renderer fresh(play.stage(), video);
+    const auto window = [&] { return colours(video.read(*video.windowTarget())); };
+    const auto wash = [&] {
+        root.add<stage::Bitmap>(Picture(platform::Pixels{{1000, 750}, std::vector<std::uint8_t>(3000000, 24)}));
+    };
+    for (int under = 0; under < 8; ++under) wash();
+    stage::Bitmap& flyer = root.add<stage::Bitmap>(sparse(700, 500, 200));
+    wash();
+    wash();
+    stage::Bitmap& speck = root.add<stage::Bitmap>(sparse(100, 100, 12));
+    renderer.render();
+    renderer.present();
+    for (int step = 0; step < 6; ++step) {
+        flyer.moveBy({step % 2 ? 12.0 : -12.0, 0});
+        speck.moveBy({2, 0});
+        ASSERT_TRUE(renderer.render());
+        renderer.present();
+        // The first two frames make the base and the top; painted anew, the top alone would take two screens.
+        if (step >= 2) {
+            EXPECT_TRUE(renderer.cost().keptTop) << "frame " << step;
+            EXPECT_LT(renderer.cost().screens, 1) << "frame " << step;
+        }
+        EXPECT_LE(farthestApart(window(), colours(fresh.screenshot())), 2) << "frame " << step;
+    }
+}
+
 TEST_F(Drawing, TheWindowIsMendedWithWhatItsBufferLacksOfTheFramesShownSince) {
     platform::Video& video = play.video();
     stage::Renderer& renderer = play.renderer();
