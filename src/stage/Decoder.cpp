@@ -28,15 +28,18 @@ std::vector<Rect> inkedParts(const platform::Pixels& pixels) {
     return shares;
 }
 
-/// What lies under these parts of a picture cannot show, so it need not be repainted when it changes.
-std::vector<Rect> solidParts(const platform::Pixels& pixels) {
+/// The parts of a picture in which every pixel is opaque, or opaque black, drawn in by a pixel so that smoothing keeps
+/// them so. What lies under them cannot show, so it need not be repainted when it changes; and under black it is
+/// only darkened.
+std::vector<Rect> solidParts(const platform::Pixels& pixels, bool black) {
     constexpr int side = 32;
     const auto [width, height] = pixels.size;
     const auto opaque = [&](int left, int top) {
         for (int y = top; y < std::min(top + side, height); ++y) {
-            const std::uint8_t* alpha = pixels.rgba.data() + (static_cast<std::size_t>(y) * width + left) * 4 + 3;
+            const std::uint8_t* pixel = pixels.rgba.data() + (static_cast<std::size_t>(y) * width + left) * 4;
             for (int x = 0; x < std::min(side, width - left); ++x) {
-                if (alpha[x * 4] != 255) return false;
+                const std::uint8_t* at = pixel + x * 4;
+                if (at[3] != 255 || (black && (at[0] | at[1] | at[2]) != 0)) return false;
             }
         }
         return true;
@@ -187,7 +190,10 @@ void Decoder::work(const std::stop_token& stop) {
         Decoded decoded{image->decode()};
         decoded.inked = image->opaque() ? std::vector<Rect>{{0, 0, 1, 1}} : inkedParts(decoded.pixels);
         if (image->opaque()) decoded.flat = flatColour(decoded.pixels);
-        if (!image->opaque()) decoded.solid = solidParts(decoded.pixels);
+        if (!image->opaque()) {
+            decoded.solid = solidParts(decoded.pixels, false);
+            if (!decoded.solid.empty()) decoded.dark = solidParts(decoded.pixels, true);
+        }
         lock.lock();
         backgroundWork_ -= background;
         // A hit test that asked for the picture's alpha meanwhile is waiting for it.

@@ -24,6 +24,9 @@ public:
 
         /// The colour, as 0xRRGGBB, of an opaque picture that is that colour all over.
         std::optional<std::uint32_t> flat;
+
+        /// Rectangles of a transparent picture in which every pixel is opaque black, drawn in as the solid ones are.
+        std::vector<Rect> dark;
     };
 
     Decoder();

@@ -104,6 +104,13 @@ std::optional<std::uint32_t> Painter::flat(const Draw& draw) const {
     return kept->second.flat;
 }
 
+std::span<const Rect> Painter::dark(const Draw& draw) const {
+    const auto* image = std::get_if<std::shared_ptr<const Image>>(&draw.source);
+    const auto kept = image ? kept_.find(image->get()) : kept_.end();
+    if (kept == kept_.end() || !kept->second.texture) return {};
+    return kept->second.dark;
+}
+
 void Painter::markListed(const DrawList& list) {
     for (const Draw& draw : list) {
         if (const auto* image = std::get_if<std::shared_ptr<const Image>>(&draw.source)) {
@@ -202,6 +209,7 @@ void Painter::keepAll(std::vector<std::shared_ptr<const Image>> images) {
                                       .inked = std::move(decoded.inked),
                                       .solid = std::move(decoded.solid),
                                       .flat = decoded.flat,
+                                      .dark = std::move(decoded.dark),
                                       .picture = images[index].get(),
                                       .listed = lists_};
         images.erase(images.begin() + static_cast<std::ptrdiff_t>(index));

@@ -45,6 +45,10 @@ public:
     /// painted.
     std::optional<std::uint32_t> flat(const Draw& draw) const;
 
+    /// The blocks of a draw's area, in shares of it, in which its transparent picture is opaque black: none until it
+    /// has been painted.
+    std::span<const Rect> dark(const Draw& draw) const;
+
     /// Starts a frame of that size whose repaints lie in `extent`. Each masked draw in it is composed once for the
     /// whole extent and copied from there, and not once for each patch.
     void beginFrame(platform::Size size, platform::PixelRect extent);
@@ -69,6 +73,7 @@ private:
         std::vector<Rect> inked{{0, 0, 1, 1}};
         std::vector<Rect> solid;
         std::optional<std::uint32_t> flat;
+        std::vector<Rect> dark;
         double density = 0;  ///< pixels a unit; for lettering, its size in pixels
         const Image* picture = nullptr;
         std::uint64_t listed = 0;  ///< the last list that held the picture

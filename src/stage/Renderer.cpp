@@ -141,6 +141,57 @@ Marked markChanges(TileGrid& grid, std::span<const Draw> before, std::span<const
     return marked;
 }
 
+/// The blocks of a draw, in the target's pixels, in which it lays opaque black over what is below.
+std::vector<Rect> darkIn(const Draw& draw, const Matrix& toTarget, const Painter& painter) {
+    std::vector<Rect> blocks;
+    if (draw.blend != Blend::normal || !draw.matrix.upright()) return blocks;
+    const Rect& area = draw.area;
+    const Matrix sharesToTarget = toTarget * draw.matrix * Matrix{area.width, 0, 0, area.height, area.x, area.y};
+    for (const Rect& block : painter.dark(draw)) {
+        const Rect dark = (sharesToTarget * block).intersection(toTarget * draw.clip);
+        if (!dark.empty()) blocks.push_back(dark);
+    }
+    return blocks;
+}
+
+/// Pieces of a patch, where a shade over part of it (a picture that is opaque black there) is wholly dark and where
+/// it is not, so that it darkens the copy of the base in the first. None where no shade darkens a good share of it.
+std::vector<platform::PixelRect> shadedPieces(std::span<const Draw> draws, const Matrix& toTarget,
+                                              const platform::PixelRect& patch, platform::Size size,
+                                              const Painter& painter) {
+    const Rect whole = toRect(patch);
+    for (const Draw& draw : draws) {
+        const std::vector<Rect> dark = darkIn(draw, toTarget, painter);
+        if (dark.empty()) continue;
+        if (std::ranges::any_of(dark, [&](const Rect& block) { return block.contains(whole); })) return {};
+        // The tiles that lie wholly in the dark, and the rest.
+        std::vector<platform::PixelRect> pieces;
+        TileGrid rest(size, TILE);
+        rest.mark(patch);
+        double darkened = 0;
+        for (const Rect& block : dark) {
+            const auto inward = [](double edge, bool up) {
+                return static_cast<int>(up ? std::ceil(edge / TILE) : std::floor(edge / TILE)) * TILE;
+            };
+            const int left = inward(block.x, true), top = inward(block.y, true);
+            const Rect inner = Rect{1.0 * left, 1.0 * top, 1.0 * inward(block.right(), false) - left,
+                                    1.0 * inward(block.bottom(), false) - top}
+                                   .intersection(whole);
+            if (inner.empty()) continue;
+            rest.unmark(toPixels(inner));
+            pieces.push_back(toPixels(inner));
+            darkened += inner.area();
+        }
+        if (darkened < whole.area() / 4) continue;
+        for (const platform::PixelRect& other : rest.patches()) {
+            const Rect piece = toRect(other).intersection(whole);
+            if (!piece.empty()) pieces.push_back(toPixels(piece));
+        }
+        return pieces;
+    }
+    return {};
+}
+
 /// A colour as 0xRRGGBB, each channel multiplied by a factor.
 std::uint32_t scaled(std::uint32_t colour, const std::array<double, 3>& factor) {
     std::uint32_t result = 0;
@@ -159,11 +210,16 @@ std::uint32_t scaled(std::uint32_t colour, const std::array<double, 3>& factor) 
 std::pair<std::uint32_t, std::optional<DrawList>> foldTints(std::span<const Draw> draws, const Matrix& toTarget,
                                                             const platform::PixelRect& patch, const Painter& painter) {
     const auto factorOf = [&](const Draw& draw) -> std::optional<std::array<double, 3>> {
-        const std::optional<std::uint32_t> colour = painter.flat(draw);
-        if (!colour || draw.blend != Blend::multiply || !draw.matrix.upright() ||
-            !(toTarget * draw.bounds()).grown(1).contains(toRect(patch))) {
-            return {};
+        std::optional<std::uint32_t> colour;
+        if (draw.blend == Blend::multiply && draw.matrix.upright() &&
+            (toTarget * draw.bounds()).grown(1).contains(toRect(patch))) {
+            colour = painter.flat(draw);
+        } else if (std::ranges::any_of(darkIn(draw, toTarget, painter),
+                                       [&](const Rect& dark) { return dark.contains(toRect(patch)); })) {
+            // Black laid over the patch only darkens it.
+            colour = 0;
         }
+        if (!colour) return {};
         // As the GPU multiplies: by the picture's colour in the draw's tint, at the draw's alpha, in steps of 255.
         const auto step = [&](double value) { return static_cast<double>(std::lround(value * draw.alpha)); };
         std::array<double, 3> factor{};
@@ -306,6 +362,11 @@ struct Renderer::State {
                     const platform::PixelRect& patch, bool withTop = false) {
         const std::size_t upTo = withTop ? topDepth(list) : list.size();
         const std::span<const Draw> middle = std::span(list).first(upTo).subspan(baseDepth);
+        if (baseDepth > 0) {
+            const auto pieces = shadedPieces(middle, toTarget, patch, target.size(), painter);
+            for (const platform::PixelRect& piece : pieces) paintPatch(list, target, toTarget, piece, withTop);
+            if (!pieces.empty()) return;
+        }
         if (baseDepth == 0) {
             painter.paint(middle, {target, toTarget, patch}, Painter::Ground::black);
         } else {

@@ -342,6 +342,29 @@ TEST_F(Drawing, ATintOfOneColourOverTheWholeFrameIsMultipliedIntoTheCopyOfTheSti
     EXPECT_LT(renderer.cost().screens, 1.8) << "the copy of the bottom and the square";
 }
 
+TEST_F(Drawing, ABlackShadeWithAnOpeningDarkensTheCopyOfTheStillBottomWhereverItIsWhollyBlack) {
+    platform::Video& video = play.video();
+    stage::Renderer& renderer = play.renderer();
+    stage::Renderer fresh(play.stage(), video);
+    platform::Pixels shade{{1000, 750}, std::vector<std::uint8_t>(std::size_t{4} * 1000 * 750)};
+    for (int row = 0; row < 750; ++row) {
+        for (int column = 0; column < 1000; ++column) {
+            const bool opening = row >= 300 && row < 450 && column >= 400 && column < 600;
+            shade.rgba[std::size_t{4} * (row * 1000 + column) + 3] = opening ? 0 : 255;
+        }
+    }
+    stage::Bitmap& dimmer = root.add<stage::Bitmap>(Picture(std::move(shade)));
+    renderer.render();
+    for (int step = 1; step <= 6; ++step) {
+        dimmer.setAlpha(0.1 * step);
+        ASSERT_TRUE(renderer.render());
+        renderer.present();
+        EXPECT_LE(farthestApart(colours(video.read(*video.windowTarget())), colours(fresh.screenshot())), 2)
+            << "at alpha " << dimmer.alpha();
+    }
+    EXPECT_LT(renderer.cost().screens, 1.5) << "the shade is painted round its opening only";
+}
+
 TEST_F(Drawing, WhatMovesUnderTheOpaquePartOfAStillPictureIsHidden) {
     stage::Renderer& renderer = play.renderer();
     stage::Renderer fresh(play.stage(), play.video());

@@ -56,9 +56,9 @@ private:
 };
 
 TEST(Window, ShowsWhatAFramePaintedWholeShowsAllThroughAWalk) {
-    // The colour tints of level 3, and level 11's wheel under a window onto the sea. Turned, the wheel once showed
-    // pixels of what lay under it.
-    for (const int level : {3, 11}) {
+    // The tutorial's dimmer in level 1, the colour tints of level 3, and level 11's wheel under a window onto the sea.
+    // Turned, the wheel once showed pixels of what lay under it.
+    for (const int level : {1, 3, 11}) {
         SCOPED_TRACE("level " + std::to_string(level));
         Player play(level, {.screen = SCREEN_16_9});
         Watcher watcher(play);
