@@ -36,6 +36,8 @@ Room6::Room6() : Level(6, PLACES + BOXES, PLACES + BOXES), leaves(numbered<Flyer
 void Room6::showLampsAimed() {
     for (Clip* lamp : numbered("lamp", 3)) lamp->hide();
     for (Clip* lamp : numbered("lamp", 3, "_end_position")) lamp->show();
+    hide(child("box_wheels"));
+    show(child("box_wheels_end_position"));
 }
 
 // The boxes
