@@ -84,31 +84,29 @@ void Painter::prepare(const std::shared_ptr<const Image>& image, bool urgent) {
 
 std::span<const Rect> Painter::inked(const Draw& draw) const {
     static const Rect all{0, 0, 1, 1};
+    const Kept* kept = painted(draw);
+    return kept ? std::span<const Rect>(kept->inked) : std::span<const Rect>(&all, 1);
+}
+
+const Painter::Kept* Painter::painted(const Draw& draw) const {
     const auto* image = std::get_if<std::shared_ptr<const Image>>(&draw.source);
     const auto kept = image ? kept_.find(image->get()) : kept_.end();
-    if (kept == kept_.end() || !kept->second.texture) return {&all, 1};
-    return kept->second.inked;
+    return kept == kept_.end() || !kept->second.texture ? nullptr : &kept->second;
 }
 
 std::span<const Rect> Painter::solid(const Draw& draw) const {
-    const auto* image = std::get_if<std::shared_ptr<const Image>>(&draw.source);
-    const auto kept = image ? kept_.find(image->get()) : kept_.end();
-    if (kept == kept_.end() || !kept->second.texture) return {};
-    return kept->second.solid;
+    const Kept* kept = painted(draw);
+    return kept ? std::span<const Rect>(kept->solid) : std::span<const Rect>{};
 }
 
 std::optional<std::uint32_t> Painter::flat(const Draw& draw) const {
-    const auto* image = std::get_if<std::shared_ptr<const Image>>(&draw.source);
-    const auto kept = image ? kept_.find(image->get()) : kept_.end();
-    if (kept == kept_.end() || !kept->second.texture) return {};
-    return kept->second.flat;
+    const Kept* kept = painted(draw);
+    return kept ? kept->flat : std::nullopt;
 }
 
 std::span<const Rect> Painter::dark(const Draw& draw) const {
-    const auto* image = std::get_if<std::shared_ptr<const Image>>(&draw.source);
-    const auto kept = image ? kept_.find(image->get()) : kept_.end();
-    if (kept == kept_.end() || !kept->second.texture) return {};
-    return kept->second.dark;
+    const Kept* kept = painted(draw);
+    return kept ? std::span<const Rect>(kept->dark) : std::span<const Rect>{};
 }
 
 void Painter::markListed(const DrawList& list) {
@@ -315,6 +313,11 @@ void Painter::copy(Texture* texture, Rect from, const Canvas& canvas, Vertex col
     video_.draw(texture, triangles, blend);
     ++drawCount;
     pixelCount += toRect(canvas.region).area();
+}
+
+void Painter::lay(Texture& texture, const Canvas& canvas, platform::Blend blend) {
+    const Rect from = onto(toRect(whole(texture.size()))).inverse() * toRect(canvas.region);
+    copy(&texture, from, {canvas.texture, {}, canvas.region}, colourOf(0xffffff, 1), blend);
 }
 
 std::unique_ptr<Texture> Painter::renderLayer(const Layer& layer, Rect area, double density) {

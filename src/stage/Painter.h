@@ -49,6 +49,9 @@ public:
     /// has been painted.
     std::span<const Rect> dark(const Draw& draw) const;
 
+    /// Lays the region of a texture of the canvas's size over the same region of the canvas, pixel for pixel.
+    void lay(platform::Texture& texture, const Canvas& canvas, platform::Blend blend);
+
     /// Starts a frame of that size whose repaints lie in `extent`. Each masked draw in it is composed once for the
     /// whole extent and copied from there, and not once for each patch.
     void beginFrame(platform::Size size, platform::PixelRect extent);
@@ -80,6 +83,9 @@ private:
     };
 
     void markListed(const DrawList& list);
+
+    /// What is kept for a draw's picture, once it has been painted.
+    const Kept* painted(const Draw& draw) const;
 
     /// Waits for the pictures to be decoded, and makes textures of them.
     void keepAll(std::vector<std::shared_ptr<const Image>> images);

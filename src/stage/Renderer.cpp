@@ -63,14 +63,19 @@ void dropCovered(DrawList& list) {
     list.assign(std::make_move_iterator(seen.rbegin()), std::make_move_iterator(seen.rend()));
 }
 
+/// What takes a draw's area, in shares of it, to the stage.
+Matrix sharesToStage(const Draw& draw) {
+    const Rect& area = draw.area;
+    return draw.matrix * Matrix{area.width, 0, 0, area.height, area.x, area.y};
+}
+
 /// Marks the pixels that a draw can have touched, and gives their number: only the inked blocks of a picture count,
 /// since a glow or a frame may span the screen and leave most of it bare.
 double markReach(TileGrid& grid, const Draw& draw, const Matrix& toFrame, const Painter& painter) {
-    const Rect& area = draw.area;
-    const Matrix sharesToStage = draw.matrix * Matrix{area.width, 0, 0, area.height, area.x, area.y};
+    const Matrix toStage = sharesToStage(draw);
     double marked = 0;
     for (const Rect& block : painter.inked(draw)) {
-        const Rect reach = (sharesToStage * block).intersection(draw.clip);
+        const Rect reach = (toStage * block).intersection(draw.clip);
         if (reach.empty()) continue;
         const platform::PixelRect pixels = toPixels((toFrame * reach).grown(1));
         grid.mark(pixels);
@@ -91,10 +96,9 @@ Painted pixelsOf(std::span<const Draw> draws, std::span<const platform::PixelRec
     const Rect frame{0, 0, 1.0 * size.width, 1.0 * size.height};
     Painted painted;
     for (const Draw& draw : draws) {
-        const Rect& area = draw.area;
-        const Matrix sharesToStage = draw.matrix * Matrix{area.width, 0, 0, area.height, area.x, area.y};
+        const Matrix toStage = sharesToStage(draw);
         for (const Rect& block : painter.inked(draw)) {
-            const Rect reach = (sharesToStage * block).intersection(draw.clip);
+            const Rect reach = (toStage * block).intersection(draw.clip);
             if (reach.empty()) continue;
             const Rect inFrame = toFrame * reach;
             painted.whole += inFrame.intersection(frame).area();
@@ -109,8 +113,7 @@ Painted pixelsOf(std::span<const Draw> draws, std::span<const platform::PixelRec
 /// Clears what lies wholly under the opaque parts of a draw: there nothing below it can show.
 void unmarkCovered(TileGrid& grid, const Draw& draw, const Matrix& toFrame, const Painter& painter) {
     if (draw.alpha < 1 || draw.blend != Blend::normal || !draw.matrix.upright()) return;
-    const Rect& area = draw.area;
-    const Matrix sharesToFrame = toFrame * draw.matrix * Matrix{area.width, 0, 0, area.height, area.x, area.y};
+    const Matrix sharesToFrame = toFrame * sharesToStage(draw);
     for (const Rect& block : painter.solid(draw)) {
         const Rect covered = (sharesToFrame * block).intersection(toFrame * draw.clip).grown(-1);
         if (!covered.empty()) grid.unmark(toPixels(covered));
@@ -145,8 +148,7 @@ Marked markChanges(TileGrid& grid, std::span<const Draw> before, std::span<const
 std::vector<Rect> darkIn(const Draw& draw, const Matrix& toTarget, const Painter& painter) {
     std::vector<Rect> blocks;
     if (draw.blend != Blend::normal || !draw.matrix.upright()) return blocks;
-    const Rect& area = draw.area;
-    const Matrix sharesToTarget = toTarget * draw.matrix * Matrix{area.width, 0, 0, area.height, area.x, area.y};
+    const Matrix sharesToTarget = toTarget * sharesToStage(draw);
     for (const Rect& block : painter.dark(draw)) {
         const Rect dark = (sharesToTarget * block).intersection(toTarget * draw.clip);
         if (!dark.empty()) blocks.push_back(dark);
@@ -255,6 +257,13 @@ std::pair<std::uint32_t, std::optional<DrawList>> foldTints(std::span<const Draw
     return {scaled(0xffffff, above), std::move(left)};
 }
 
+/// The pixels of some patches.
+double areaOf(const std::vector<platform::PixelRect>& patches) {
+    double area = 0;
+    for (const platform::PixelRect& patch : patches) area += 1.0 * patch.width * patch.height;
+    return area;
+}
+
 /// The box around some patches.
 platform::PixelRect extentOf(const std::vector<platform::PixelRect>& patches) {
     Rect extent;
@@ -262,37 +271,35 @@ platform::PixelRect extentOf(const std::vector<platform::PixelRect>& patches) {
     return toPixels(extent);
 }
 
-/// The depth from which up only a small share of the changes lie: above it the picture can be kept, and those changes
-/// mended in it.
-std::size_t topOfMotion(std::vector<Change> changes, const std::vector<double>& pixels) {
+/// Walks the changes from the bottom up, or from the top down, while those passed hold no more than an eighth of the
+/// pixels that changed, and gives the last one reached.
+const Change* lastOfFew(const std::vector<Change>& changes, const std::vector<double>& pixels, bool fromTop) {
     std::vector<std::size_t> order(changes.size());
     std::iota(order.begin(), order.end(), 0);
-    std::ranges::sort(order, std::greater{}, [&](std::size_t i) { return changes[i].depth; });
+    const auto deeper = [fromTop](std::size_t one, std::size_t other) { return fromTop ? one > other : one < other; };
+    std::ranges::sort(order, deeper, [&](std::size_t i) { return changes[i].depth; });
     const double total = std::accumulate(pixels.begin(), pixels.end(), 0.0);
-    double above = 0;
-    std::size_t depth = 0;
+    double passed = 0;
+    const Change* last = nullptr;
     for (const std::size_t i : order) {
-        if (above > total / 8) break;
-        depth = changes[i].depth + changes[i].added;
-        above += pixels[i];
+        if (passed > total / 8) break;
+        last = &changes[i];
+        passed += pixels[i];
     }
-    return depth;
+    return last;
 }
 
 /// The depth under which only a small share of the changes lie: below it the picture can be kept.
-std::size_t depthOfMotion(std::vector<Change> changes, const std::vector<double>& pixels) {
-    std::vector<std::size_t> order(changes.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::sort(order, {}, [&](std::size_t i) { return changes[i].depth; });
-    double total = 0, below = 0;
-    for (const double count : pixels) total += count;
-    std::size_t depth = 0;
-    for (const std::size_t i : order) {
-        if (below > total / 8) break;
-        depth = changes[i].depth;
-        below += pixels[i];
-    }
-    return depth;
+std::size_t depthOfMotion(const std::vector<Change>& changes, const std::vector<double>& pixels) {
+    const Change* last = lastOfFew(changes, pixels, false);
+    return last ? last->depth : 0;
+}
+
+/// The depth from which up only a small share of the changes lie: above it the picture can be kept, and those changes
+/// mended in it.
+std::size_t topOfMotion(const std::vector<Change>& changes, const std::vector<double>& pixels) {
+    const Change* last = lastOfFew(changes, pixels, true);
+    return last ? last->depth + last->added : 0;
 }
 
 }  // namespace
@@ -348,6 +355,16 @@ struct Renderer::State {
         if (unshown.size() > MOST_PATCHES) showWhole = true;
     }
 
+    /// Repaints the patches of a texture in which two lists that it was painted from differ, over the ground.
+    void mend(platform::Texture& target, std::span<const Draw> before, std::span<const Draw> now, const Matrix& toFrame,
+              Painter::Ground ground) {
+        TileGrid stale(target.size(), TILE);
+        for (const Change& change : difference(before, now)) markReach(stale, *change.draw, toFrame, painter);
+        const auto patches = stale.gathered();
+        painter.beginFrame(target.size(), extentOf(patches));
+        for (const platform::PixelRect& patch : patches) painter.paint(now, {target, toFrame, patch}, ground);
+    }
+
     /// Where the kept top begins in the list, or the list's end where it does not hold the list's top.
     std::size_t topDepth(const DrawList& list) const {
         const std::size_t held = top ? topKept.size() : 0;
@@ -362,14 +379,12 @@ struct Renderer::State {
                     const platform::PixelRect& patch, bool withTop = false) {
         const std::size_t upTo = withTop ? topDepth(list) : list.size();
         const std::span<const Draw> middle = std::span(list).first(upTo).subspan(baseDepth);
-        if (baseDepth > 0) {
-            const auto pieces = shadedPieces(middle, toTarget, patch, target.size(), painter);
-            for (const platform::PixelRect& piece : pieces) paintPatch(list, target, toTarget, piece, withTop);
-            if (!pieces.empty()) return;
-        }
         if (baseDepth == 0) {
             painter.paint(middle, {target, toTarget, patch}, Painter::Ground::black);
         } else {
+            const auto pieces = shadedPieces(middle, toTarget, patch, target.size(), painter);
+            for (const platform::PixelRect& piece : pieces) paintPatch(list, target, toTarget, piece, withTop);
+            if (!pieces.empty()) return;
             const auto [tint, draws] = foldTints(middle, toTarget, patch, painter);
             video.aim(target, patch);
             video.copy(*base, patch, tint);
@@ -380,25 +395,8 @@ struct Renderer::State {
         if (upTo == list.size()) return;
 
         // Pixel for pixel, as the top was painted over nothing.
-        const platform::Size size = top->size();
-        const auto corner = [&](int x, int y) {
-            return platform::Vertex{static_cast<float>(x),
-                                    static_cast<float>(y),
-                                    255,
-                                    255,
-                                    255,
-                                    255,
-                                    static_cast<float>(x) / static_cast<float>(size.width),
-                                    static_cast<float>(y) / static_cast<float>(size.height)};
-        };
-        const int right = patch.x + patch.width, bottom = patch.y + patch.height;
-        const platform::Vertex quad[] = {corner(patch.x, patch.y), corner(right, patch.y), corner(patch.x, bottom),
-                                         corner(right, patch.y),   corner(right, bottom),  corner(patch.x, bottom)};
-        video.aim(target, patch);
-        video.draw(top.get(), quad, platform::Blend::over);
+        painter.lay(*top, {target, toTarget, patch}, platform::Blend::over);
         lastKeptTop = true;
-        ++painter.drawCount;
-        painter.pixelCount += 1.0 * patch.width * patch.height;
     }
 };
 
@@ -471,21 +469,15 @@ bool Renderer::render() {
         const double screen = 1.0 * size.width * size.height;
         const std::span<const Draw> above = std::span(list).subspan(std::min(s.baseDepth, list.size()));
         const bool based = s.baseDepth > 0;
-        const auto areaOf = [](const std::vector<platform::PixelRect>& set) {
-            double area = 0;
-            for (const platform::PixelRect& patch : set) area += 1.0 * patch.width * patch.height;
-            return area;
-        };
         const auto painting = [&](const std::vector<platform::PixelRect>& set, const Painted& painted) {
             return (based ? COPIED * areaOf(set) : 0) + painted.inPatches;
         };
         const Painted now = pixelsOf(above, patches, toFrame, s.painter, size);
-        const double lagged =
-            lagging ? painting(behind, pixelsOf(above, behind, toFrame, s.painter, size)) : painting(patches, now);
+        const double mending = painting(patches, now);
+        const double lagged = lagging ? painting(behind, pixelsOf(above, behind, toFrame, s.painter, size)) : mending;
         double copied = COPIED * (s.video.mendsWindow() ? areaOf(behind) : screen);
         const double whole = (based ? COPIED * screen : 0) + now.whole;
-        const bool overlaid =
-            !s.video.mendsWindow() && !s.stale && lagged - painting(patches, now) <= FINISHING * screen;
+        const bool overlaid = !s.video.mendsWindow() && !s.stale && lagged - mending <= FINISHING * screen;
         if (overlaid) copied -= COPIED * areaOf(behind);
         if (whole <= (s.stale ? STALE_MENDING : 1) * (lagged + copied)) return Way::straight;
         return overlaid ? Way::overlay : Way::mend;
@@ -557,16 +549,8 @@ void Renderer::keepBase(const DrawList& list, std::size_t depth, const Matrix& t
     if (s.baseDepth == 0) return;
 
     // Small changes below the base are mended in it.
-    const std::span<const Draw> bottom = std::span(list).first(s.baseDepth);
-    TileGrid stale(size, TILE);
-    for (const Change& change : difference(std::span(s.shown).first(s.baseDepth), bottom)) {
-        markReach(stale, *change.draw, toFrame, s.painter);
-    }
-    const auto patches = stale.gathered();
-    s.painter.beginFrame(size, extentOf(patches));
-    for (const platform::PixelRect& patch : patches) {
-        s.painter.paint(bottom, {*s.base, toFrame, patch}, Painter::Ground::black);
-    }
+    s.mend(*s.base, std::span(s.shown).first(s.baseDepth), std::span(list).first(s.baseDepth), toFrame,
+           Painter::Ground::black);
 }
 
 void Renderer::keepTop(const DrawList& list, std::size_t stillFrom, const std::vector<platform::PixelRect>& patches,
@@ -580,13 +564,7 @@ void Renderer::keepTop(const DrawList& list, std::size_t stillFrom, const std::v
 
     // Small changes in the top are mended in it.
     if (s.top && s.topKept.size() == still.size() && stillFrom > s.baseDepth && std::ranges::all_of(still, normal)) {
-        TileGrid stale(size, TILE);
-        for (const Change& change : difference(s.topKept, still)) markReach(stale, *change.draw, toFrame, s.painter);
-        const auto mended = stale.gathered();
-        s.painter.beginFrame(size, extentOf(mended));
-        for (const platform::PixelRect& patch : mended) {
-            s.painter.paint(still, {*s.top, toFrame, patch}, Painter::Ground::nothing);
-        }
+        s.mend(*s.top, s.topKept, still, toFrame, Painter::Ground::nothing);
         s.painter.endFrame();
         s.topKept.assign(still.begin(), still.end());
         return;
@@ -598,9 +576,7 @@ void Renderer::keepTop(const DrawList& list, std::size_t stillFrom, const std::v
     // Only draws that are laid over what is below can be laid over it in one piece, and that pays only where they
     // paint the patches over more than once.
     if (!std::ranges::all_of(still, normal)) return;
-    double area = 0;
-    for (const platform::PixelRect& patch : patches) area += 1.0 * patch.width * patch.height;
-    if (pixelsOf(still, patches, toFrame, s.painter, size).inPatches < 1.5 * area) return;
+    if (pixelsOf(still, patches, toFrame, s.painter, size).inPatches < 1.5 * areaOf(patches)) return;
 
     s.top = s.video.createTarget(size);
     if (!s.top) return;

@@ -23,6 +23,13 @@ protected:
         }
     }
 
+    /// How far what the window shows is from the frame painted whole by another renderer. The GPU rounds a product
+    /// its own way, so pictures laid over each other in another order, or multiplied at another time, come to a step
+    /// or two apart.
+    int windowFrom(stage::Renderer& whole) {
+        return farthestApart(play.video().read(*play.video().windowTarget()), whole.screenshot());
+    }
+
     static constexpr int GROUND = 0x204060;
 };
 
@@ -76,15 +83,6 @@ std::vector<std::uint8_t> colours(const platform::Pixels& pixels) {
         if (i % 4 != 3) kept.push_back(pixels.rgba[i]);
     }
     return kept;
-}
-
-/// How far apart two pictures are at the pixel where they are farthest apart. The GPU rounds a product its own way, so
-/// pictures that are laid over each other in another order, or multiplied at another time, come to a step or two apart.
-int farthestApart(const std::vector<std::uint8_t>& one, const std::vector<std::uint8_t>& other) {
-    if (one.size() != other.size()) return 255;
-    int farthest = 0;
-    for (std::size_t i = 0; i < one.size(); ++i) farthest = std::max(farthest, std::abs(one[i] - other[i]));
-    return farthest;
 }
 
 /// A screen-sized picture, bare but for a square.
@@ -203,7 +201,6 @@ TEST_F(Drawing, ASmallChangeIsDrawnInTheWindowOverTheKeptFrameWhichCatchesUpOnce
     platform::Video& video = play.video();
     stage::Renderer& renderer = play.renderer();
     stage::Renderer fresh(play.stage(), video);
-    const auto window = [&] { return colours(video.read(*video.windowTarget())); };
     for (int wash = 0; wash < 8; ++wash) {
         root.add<stage::Bitmap>(Picture(platform::Pixels{{1000, 750}, std::vector<std::uint8_t>(3000000, 24)}));
     }
@@ -224,7 +221,7 @@ TEST_F(Drawing, ASmallChangeIsDrawnInTheWindowOverTheKeptFrameWhichCatchesUpOnce
         EXPECT_TRUE(renderer.cost().overlaid) << "rocking, frame " << step;
         renderer.present();
         EXPECT_EQ(renderer.cost().keptTop, step >= 2 && step % 2 == 0) << "rocking, frame " << step;
-        EXPECT_LE(farthestApart(window(), colours(fresh.screenshot())), 2) << "rocking, frame " << step;
+        EXPECT_LE(windowFrom(fresh), 2) << "rocking, frame " << step;
     }
 
     // Flying off, it leaves a longer trail each frame, until the kept frame is mended: then only the frame's own
@@ -235,7 +232,7 @@ TEST_F(Drawing, ASmallChangeIsDrawnInTheWindowOverTheKeptFrameWhichCatchesUpOnce
         ASSERT_TRUE(renderer.render());
         overlaid += renderer.cost().overlaid;
         renderer.present();
-        EXPECT_LE(farthestApart(window(), colours(fresh.screenshot())), 2) << "flying, frame " << step;
+        EXPECT_LE(windowFrom(fresh), 2) << "flying, frame " << step;
     }
     EXPECT_FALSE(renderer.cost().overlaid || renderer.cost().straight) << "the kept frame caught up";
     EXPECT_GT(overlaid, 2);
@@ -244,7 +241,7 @@ TEST_F(Drawing, ASmallChangeIsDrawnInTheWindowOverTheKeptFrameWhichCatchesUpOnce
     EXPECT_TRUE(renderer.cost().overlaid);
     EXPECT_LT(renderer.cost().screens, 0.2);
     renderer.present();
-    EXPECT_LE(farthestApart(window(), colours(fresh.screenshot())), 2);
+    EXPECT_LE(windowFrom(fresh), 2);
     EXPECT_TRUE(renderer.screenshot().rgba == fresh.screenshot().rgba) << "the kept frame itself";
 }
 
@@ -252,7 +249,6 @@ TEST_F(Drawing, WhatLiesStillOverWhatMovesIsLaidOverItInOnePieceAndSmallChangesI
     platform::Video& video = play.video();
     stage::Renderer& renderer = play.renderer();
     stage::Renderer fresh(play.stage(), video);
-    const auto window = [&] { return colours(video.read(*video.windowTarget())); };
     const auto wash = [&] {
         root.add<stage::Bitmap>(Picture(platform::Pixels{{1000, 750}, std::vector<std::uint8_t>(3000000, 24)}));
     };
@@ -273,7 +269,7 @@ TEST_F(Drawing, WhatLiesStillOverWhatMovesIsLaidOverItInOnePieceAndSmallChangesI
             EXPECT_TRUE(renderer.cost().keptTop) << "frame " << step;
             EXPECT_LT(renderer.cost().screens, 1) << "frame " << step;
         }
-        EXPECT_LE(farthestApart(window(), colours(fresh.screenshot())), 2) << "frame " << step;
+        EXPECT_LE(windowFrom(fresh), 2) << "frame " << step;
     }
 }
 
@@ -336,8 +332,7 @@ TEST_F(Drawing, ATintOfOneColourOverTheWholeFrameIsMultipliedIntoTheCopyOfTheSti
         flyer.moveBy({-9, -5});
         ASSERT_TRUE(renderer.render());
         renderer.present();
-        EXPECT_LE(farthestApart(colours(video.read(*video.windowTarget())), colours(fresh.screenshot())), 2)
-            << "at alpha " << tint.alpha();
+        EXPECT_LE(windowFrom(fresh), 2) << "at alpha " << tint.alpha();
     }
     EXPECT_LT(renderer.cost().screens, 1.8) << "the copy of the bottom and the square";
 }
@@ -359,8 +354,7 @@ TEST_F(Drawing, ABlackShadeWithAnOpeningDarkensTheCopyOfTheStillBottomWhereverIt
         dimmer.setAlpha(0.1 * step);
         ASSERT_TRUE(renderer.render());
         renderer.present();
-        EXPECT_LE(farthestApart(colours(video.read(*video.windowTarget())), colours(fresh.screenshot())), 2)
-            << "at alpha " << dimmer.alpha();
+        EXPECT_LE(windowFrom(fresh), 2) << "at alpha " << dimmer.alpha();
     }
     EXPECT_LT(renderer.cost().screens, 1.5) << "the shade is painted round its opening only";
 }

@@ -9,6 +9,17 @@ inline std::filesystem::path fixturePackage() {
     return playtest::packageFile().parent_path() / "fixture.pak";
 }
 
+/// How far apart two pictures are in red, green or blue at the pixel where they are farthest apart: a window may keep
+/// no alpha.
+inline int farthestApart(const platform::Pixels& one, const platform::Pixels& other) {
+    if (one.rgba.size() != other.rgba.size()) return 255;
+    int farthest = 0;
+    for (std::size_t i = 0; i < one.rgba.size(); ++i) {
+        if (i % 4 != 3) farthest = std::max(farthest, std::abs(one.rgba[i] - other.rgba[i]));
+    }
+    return farthest;
+}
+
 /// The test scene, alone on a stage whose units are the screen's pixels.
 class Scene : public testing::Test {
 protected:

@@ -1,22 +1,9 @@
+#include "Scene.h"
 #include "stage/Renderer.h"
 #include "support/Walkthrough.h"
 
 namespace test {
 namespace {
-
-/// How far apart two pictures are in red, green or blue at the pixel where they are farthest apart: the window may keep
-/// no alpha.
-int farthestApart(const platform::Pixels& one, const platform::Pixels& other) {
-    if (one.rgba.size() != other.rgba.size()) return 255;
-    int farthest = 0;
-    const std::uint8_t *a = one.rgba.data(), *b = other.rgba.data();
-    for (std::size_t i = 0; i < one.rgba.size(); i += 4) {
-        for (std::size_t channel = i; channel < i + 3; ++channel) {
-            farthest = std::max(farthest, std::abs(a[channel] - b[channel]));
-        }
-    }
-    return farthest;
-}
 
 /// Draws and shows the frames of a walk, as the game does, and now and then holds what the window shows against the
 /// same frame painted whole by a renderer of its own.
